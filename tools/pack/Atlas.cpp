@@ -1,0 +1,163 @@
+#include "pack/Atlas.h"
+
+#include "pack/Work.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <stb/stb_image_write.h>
+#include <stb/stb_rect_pack.h>
+
+namespace hexleap::pack
+{
+namespace
+{
+constexpr int PageSide = 2048;
+// Also the grid that sprites lie on, which keeps them apart in the first two mipmap levels.
+constexpr int Padding = 4;
+// A backdrop gets a page to itself, so that a screen which needs only its neighbours does not decode it.
+constexpr int LargestSharedArea = 1024 * 768;
+
+// A picture with its padding, on a page.
+struct Slot
+{
+    const Picture* picture = nullptr;
+    int x = 0;
+    int y = 0;
+
+    static int Padded(int side) { return (side + Padding - 1) / Padding * Padding + 2 * Padding; }
+    int Width() const { return Padded(picture->pixelWidth); }
+    int Height() const { return Padded(picture->pixelHeight); }
+    bool IsLarge() const { return Width() * Height() > LargestSharedArea || std::max(Width(), Height()) > PageSide; }
+};
+
+struct Page
+{
+    std::string file;
+    std::vector<Slot> slots;
+    std::string png;
+};
+
+// Places as many of the waiting slots as fit on one page, as square as may be, and takes them off the list.
+std::vector<Slot> FillPage(std::vector<Slot>& waiting)
+{
+    constexpr double Slack = 1.2;
+    std::vector<stbrp_rect> rects(waiting.size());
+    double area = 0;
+    int width = 0;
+    for (size_t i = 0; i < waiting.size(); ++i)
+    {
+        rects[i].w = waiting[i].Width();
+        rects[i].h = waiting[i].Height();
+        area += rects[i].w * rects[i].h;
+        width = std::max(width, rects[i].w);
+    }
+    width = std::clamp(static_cast<int>(std::sqrt(area * Slack)), width, PageSide);
+
+    stbrp_context context;
+    std::vector<stbrp_node> nodes(PageSide);
+    stbrp_init_target(&context, width, PageSide, nodes.data(), PageSide);
+    stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+
+    std::vector<Slot> placed;
+    std::vector<Slot> left;
+    for (size_t i = 0; i < waiting.size(); ++i)
+        (rects[i].was_packed ? placed : left).push_back({waiting[i].picture, rects[i].x, rects[i].y});
+    waiting = std::move(left);
+    return placed;
+}
+
+std::vector<Page> LayOut(const std::vector<Picture>& pictures)
+{
+    std::map<std::string, std::vector<Slot>> folders;
+    for (const Picture& picture : pictures)
+        folders[fs::path(picture.name).parent_path().string()].push_back({&picture});
+
+    std::vector<Page> pages;
+    for (auto& [folder, slots] : folders)
+    {
+        int number = 0;
+        const std::string stem = "Atlas/" + folder + "-";
+        const auto add = [&](std::vector<Slot> placed) {
+            pages.push_back({stem + std::to_string(number++) + ".png", std::move(placed), {}});
+        };
+        std::vector<Slot> small = slots;
+        std::erase_if(small, std::mem_fn(&Slot::IsLarge));
+        while (!small.empty())
+            add(FillPage(small));
+        for (const Slot& slot : slots)
+        {
+            if (slot.IsLarge())
+                add({slot});
+        }
+    }
+    return pages;
+}
+
+// The padding repeats the picture's edge, so that filtering never reaches a neighbour.
+void Paint(const Slot& slot, const std::vector<uint32_t>& pixels, uint32_t* page, int pageWidth)
+{
+    const int width = slot.picture->pixelWidth;
+    for (int y = 0; y < slot.Height(); ++y)
+    {
+        const uint32_t* from = pixels.data() + std::clamp(y - Padding, 0, slot.picture->pixelHeight - 1) * width;
+        uint32_t* to = page + (slot.y + y) * pageWidth + slot.x;
+        for (int x = 0; x < slot.Width(); ++x)
+            to[x] = from[std::clamp(x - Padding, 0, width - 1)];
+    }
+}
+
+std::string Draw(const std::vector<Slot>& slots, const Cache& cache)
+{
+    int width = 0;
+    int height = 0;
+    for (const Slot& slot : slots)
+    {
+        width = std::max(width, slot.x + slot.Width());
+        height = std::max(height, slot.y + slot.Height());
+    }
+    std::vector<uint32_t> pixels(static_cast<size_t>(width * height));
+    InParallel(slots.size(), [&](size_t i) { Paint(slots[i], slots[i].picture->Rasterise(cache), pixels.data(), width); });
+
+    std::string png;
+    const auto append = [](void* text, void* bytes, int count) {
+        static_cast<std::string*>(text)->append(static_cast<char*>(bytes), static_cast<size_t>(count));
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, sizeof(uint32_t), pixels.data(), 0))
+        throw std::runtime_error("cannot encode an atlas page");
+    return png;
+}
+
+std::string Index(const std::vector<Page>& pages)
+{
+    nlohmann::json index = {{"pages", nlohmann::json::array()}, {"sprites", nlohmann::json::object()}};
+    for (const Page& page : pages)
+    {
+        for (const auto& [picture, x, y] : page.slots)
+        {
+            index["sprites"][picture->name] = {
+                {"page", index["pages"].size()},
+                {"rect", {x + Padding, y + Padding, picture->pixelWidth, picture->pixelHeight}},
+                {"size", picture->size},
+                {"border", picture->border}};
+        }
+        index["pages"].push_back(page.file);
+    }
+    return index.dump();
+}
+} // namespace
+
+void PackAtlases(const std::vector<Picture>& pictures, const Cache& cache, FileTree& out)
+{
+    std::vector<Page> pages = LayOut(pictures);
+    InParallel(pages.size(), [&](size_t i) {
+        std::string layout;
+        for (const Slot& slot : pages[i].slots)
+            layout += slot.picture->digest + std::to_string(slot.x) + "," + std::to_string(slot.y) + ";";
+        pages[i].png = cache.Get("page-1", layout, [&] { return Draw(pages[i].slots, cache); });
+    });
+    out["sprites.json"] = Index(pages);
+    for (Page& page : pages)
+        out[page.file] = std::move(page.png);
+}
+} // namespace hexleap::pack
