@@ -1,0 +1,8 @@
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine
+{
+
+void RegisterAnimationComponents(ComponentRegistry& /*registry*/) {}
+
+} // namespace engine

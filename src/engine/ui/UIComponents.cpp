@@ -1,0 +1,8 @@
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine
+{
+
+void RegisterUIComponents(ComponentRegistry& /*registry*/) {}
+
+} // namespace engine
