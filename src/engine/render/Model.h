@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Asset.h"
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+
+// Coloured triangles. Seen from their front, the corners run clockwise.
+struct Mesh
+{
+    struct Vertex
+    {
+        Vec3 position{0};
+        // Zero where light has no effect.
+        Vec3 normal{0};
+        Color color;
+    };
+
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
+// A few coloured primitives, merged.
+struct Model : Asset
+{
+    static constexpr std::string_view Extension = ".json";
+    static AssetPtr<Model> Decode(std::string bytes, std::string_view fileName);
+    // From a list of shapes. Equal lists share one model.
+    static AssetPtr<Model> FromShapes(const Data& shapes);
+
+    Mesh solid;
+    // Drawn after all that is solid, in the order written, and from both sides.
+    Mesh translucent;
+};
+
+} // namespace engine
