@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/LayoutElement.h"
+
+namespace engine
+{
+
+// Sizes its node to a text or a layout: its own, or that of another node.
+class FitContent : public Component, public LayoutElement
+{
+public:
+    void Arrange() override;
+
+protected:
+    void Describe(Fields& field) override;
+
+private:
+    Vec2 ContentSize() const;
+
+    bool m_width = false;
+    bool m_height = false;
+    Ref<Node> m_source;
+    Vec2 m_padding{0};
+    Vec2 m_min{0};
+    // 0: no limit.
+    Vec2 m_max{0};
+};
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/LayoutElement.h"
+
+namespace engine
+{
+
+// The base of what lines up a node's active children. A child that stretches both ways is left alone, as a background.
+class Layout : public Component, public LayoutElement
+{
+public:
+    // What the children and the padding take up.
+    virtual Vec2 PreferredSize() const = 0;
+
+protected:
+    explicit Layout(Vec2 align) : m_align(align) {}
+
+    void Describe(Fields& field) override;
+
+    static bool TakesPart(const Node& child);
+    // Puts the lower left corner of a child's rectangle at a point of this node.
+    static void PlaceCorner(Node& child, Vec2 corner);
+    Vec2 PaddingSize() const { return {m_padding.x + m_padding.z, m_padding.y + m_padding.w}; }
+    Rect InnerRect() const;
+    // Where the children go as a whole.
+    Rect AlignedBlock() const;
+
+    Vec2 m_spacing{0};
+    Vec4 m_padding{0}; // left, top, right, bottom
+    Vec2 m_align;
+};
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/ui/Control.h"
+
+namespace engine
+{
+
+// A number chosen by dragging from left to right. Switched off, it is a progress bar.
+class Slider : public Control
+{
+public:
+    Slider() : Control(false) {}
+
+    Signal<float> onValueChanged;
+
+    float Value() const { return m_value; }
+    // Kept within the range.
+    void SetValue(float value);
+    void SetRange(float min, float max);
+
+protected:
+    void Describe(Fields& field) override;
+    void OnWake() override { ShowValue(); }
+
+private:
+    void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
+    bool OnDragBegin(const PointerEvent& /*event*/) override { return IsOperable(); }
+    void OnDrag(const PointerEvent& event) override;
+    void ShowValue() const;
+
+    float m_value = 0;
+    float m_min = 0;
+    float m_max = 1;
+    Ref<Node> m_fill;
+    Ref<Node> m_handle;
+};
+
+} // namespace engine
