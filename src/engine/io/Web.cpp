@@ -1,0 +1,246 @@
+#include "engine/io/Web.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Service.h"
+#include "engine/core/System.h"
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+
+#include <algorithm>
+
+namespace engine
+{
+namespace
+{
+
+constexpr long StallSeconds = 20;
+constexpr long MaxRedirects = 5;
+constexpr long FirstErrorStatus = 300;
+constexpr const char* Protocols = "http,https";
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+// Shared with the transfers, since a call may outlive the World.
+struct Connections
+{
+    Connections() = default;
+    Connections(const Connections&) = delete;
+    Connections& operator=(const Connections&) = delete;
+    ~Connections() { curl_multi_cleanup(multi); }
+
+    CURLM* multi = curl_multi_init();
+    int pending = 0;
+};
+
+class WebSystem final : public System
+{
+public:
+    WebSystem() : System(Phase::Outside) {}
+
+    std::shared_ptr<Connections> connections = std::make_shared<Connections>();
+
+private:
+    void Tick() override;
+};
+
+std::string Escape(const std::string& text)
+{
+    const Owned<void> escaped(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
+    return static_cast<const char*>(escaped.get());
+}
+
+bool IsLoopback(const std::string& url)
+{
+    const Owned<CURLU> parts(curl_url(), curl_url_cleanup);
+    char* text = nullptr;
+    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) != CURLUE_OK ||
+        curl_url_get(parts.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK)
+        return false;
+    const std::string host = text;
+    curl_free(text);
+    in_addr address{};
+    if (inet_pton(AF_INET, host.c_str(), &address) == 1)
+        return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
+    return host == "localhost" || host == "[::1]";
+}
+
+size_t Append(char* bytes, size_t /*one*/, size_t count, void* body)
+{
+    static_cast<std::string*>(body)->append(bytes, count);
+    return count;
+}
+
+} // namespace
+
+struct WebCall::Transfer
+{
+    template <class T>
+    void Set(CURLoption option, T value)
+    {
+        curl_easy_setopt(easy.get(), option, value);
+    }
+
+    void SetContent(const WebRequest& request)
+    {
+        if (request.file)
+        {
+            form.reset(curl_mime_init(easy.get()));
+            curl_mimepart* part = curl_mime_addpart(form.get());
+            curl_mime_name(part, request.file->field.c_str());
+            curl_mime_filename(part, request.file->name.c_str());
+            curl_mime_data(part, request.file->bytes.data(), request.file->bytes.size());
+            Set(CURLOPT_MIMEPOST, form.get());
+        }
+        else if (request.body)
+        {
+            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+            Set(CURLOPT_COPYPOSTFIELDS, request.body->data());
+        }
+    }
+
+    void Start(const WebRequest& request)
+    {
+        Set(CURLOPT_URL, request.url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, Protocols);
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, Protocols);
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, MaxRedirects);
+        if (IsLoopback(request.url))
+            Set(CURLOPT_PROXY, "");
+        Set(CURLOPT_NOSIGNAL, 1L);
+        // Requests are rare, and a connection left open would only tie up the server.
+        Set(CURLOPT_FORBID_REUSE, 1L);
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout * 1000));
+        Set(CURLOPT_CONNECTTIMEOUT, StallSeconds);
+        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Set(CURLOPT_LOW_SPEED_TIME, StallSeconds);
+        Set(CURLOPT_WRITEFUNCTION, Append);
+        Set(CURLOPT_WRITEDATA, &reply.body);
+        Set(CURLOPT_PRIVATE, this);
+        SetContent(request);
+
+        ++connections->pending;
+        if (curl_multi_add_handle(connections->multi, easy.get()) != CURLM_OK)
+            Finish(CURLE_FAILED_INIT);
+    }
+
+    void Finish(CURLcode result)
+    {
+        long status = 0;
+        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        reply.status = static_cast<int>(status);
+        if (result != CURLE_OK)
+            reply.error = curl_easy_strerror(result);
+        else if (status >= FirstErrorStatus)
+            reply.error = Format("HTTP status {0}", status);
+        curl_multi_remove_handle(connections->multi, easy.get());
+        --connections->pending;
+        done = true;
+    }
+
+    std::shared_ptr<Connections> connections = Service<WebSystem>().connections;
+    Owned<curl_mime> form{nullptr, curl_mime_free};
+    Owned<CURL> easy{curl_easy_init(), curl_easy_cleanup};
+    WebReply reply;
+    bool done = false;
+};
+
+void WebSystem::Tick()
+{
+    if (connections->pending == 0)
+        return;
+    int left = 0;
+    curl_multi_perform(connections->multi, &left);
+    while (const CURLMsg* finished = curl_multi_info_read(connections->multi, &left))
+    {
+        WebCall::Transfer* transfer = nullptr;
+        curl_easy_getinfo(finished->easy_handle, CURLINFO_PRIVATE, &transfer);
+        transfer->Finish(finished->data.result);
+    }
+}
+
+WebRequest WebRequest::Get(std::string url)
+{
+    return {.url = std::move(url)};
+}
+
+WebRequest WebRequest::Post(std::string url, const WebForm& fields)
+{
+    std::string body;
+    for (const auto& [name, value] : fields)
+        body += (body.empty() ? "" : "&") + Escape(name) + "=" + Escape(value);
+    return PostBody(std::move(url), std::move(body));
+}
+
+WebRequest WebRequest::PostBody(std::string url, std::string body)
+{
+    return {.url = std::move(url), .body = std::move(body)};
+}
+
+WebRequest WebRequest::Upload(std::string url, File file)
+{
+    return {.url = std::move(url), .file = std::move(file)};
+}
+
+WebCall::WebCall(const WebRequest& request) : m_transfer(std::make_unique<Transfer>())
+{
+    m_transfer->Start(request);
+}
+
+WebCall::~WebCall()
+{
+    if (!IsDone())
+        m_transfer->Finish(CURLE_ABORTED_BY_CALLBACK);
+}
+
+bool WebCall::IsDone() const
+{
+    return m_transfer->done;
+}
+
+Routine WebCall::Wait() const
+{
+    while (!IsDone())
+        co_await NextFrame;
+}
+
+float WebCall::Progress() const
+{
+    if (IsDone())
+        return 1;
+    curl_off_t expected = 0;
+    curl_easy_getinfo(m_transfer->easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+    return expected > 0 ? std::min(1.0f, static_cast<float>(Reply().body.size()) / static_cast<float>(expected)) : 0;
+}
+
+const WebReply& WebCall::Reply() const
+{
+    return m_transfer->reply;
+}
+
+namespace Web
+{
+
+static Routine Ask(WebRequest request, std::function<void(const WebReply&)> answered)
+{
+    const WebCall call(request);
+    co_await call.Wait();
+    if (answered)
+        answered(call.Reply());
+}
+
+RoutineHandle Send(const Tracked& owner, WebRequest request, std::function<void(const WebReply&)> answered)
+{
+    return StartRoutine(owner, Ask(std::move(request), std::move(answered)));
+}
+
+bool IsBusy()
+{
+    return Service<WebSystem>().connections->pending > 0;
+}
+
+} // namespace Web
+
+} // namespace engine
