@@ -10,6 +10,7 @@
 
 namespace hexleap::pack
 {
+
 namespace
 {
 constexpr int PageSide = 2048;
@@ -117,7 +118,8 @@ std::string Draw(const std::vector<Slot>& slots, const Cache& cache)
         height = std::max(height, slot.y + slot.Height());
     }
     std::vector<uint32_t> pixels(static_cast<size_t>(width * height));
-    InParallel(slots.size(), [&](size_t i) { Paint(slots[i], slots[i].picture->Rasterise(cache), pixels.data(), width); });
+    InParallel(slots.size(),
+               [&](size_t i) { Paint(slots[i], slots[i].picture->Rasterise(cache), pixels.data(), width); });
 
     std::string png;
     const auto append = [](void* text, void* bytes, int count) {
@@ -160,4 +162,5 @@ void PackAtlases(const std::vector<Picture>& pictures, const Cache& cache, FileT
     for (Page& page : pages)
         out[page.file] = std::move(page.png);
 }
+
 } // namespace hexleap::pack

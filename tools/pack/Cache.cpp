@@ -6,6 +6,7 @@
 
 namespace hexleap::pack
 {
+
 std::string Md5(std::string_view bytes)
 {
     md5_ctx context;
@@ -27,4 +28,5 @@ std::string Cache::Get(std::string_view kind, std::string_view input, const std:
     WriteBytes(file, made);
     return made;
 }
+
 } // namespace hexleap::pack

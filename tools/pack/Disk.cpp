@@ -6,6 +6,7 @@
 
 namespace hexleap::pack
 {
+
 std::string ReadBytes(const fs::path& file)
 {
     std::error_code error;
@@ -60,4 +61,5 @@ void Mirror(const fs::path& folder, const FileTree& files)
             WriteBytes(file, bytes);
     }
 }
+
 } // namespace hexleap::pack

@@ -9,6 +9,7 @@
 
 namespace hexleap::pack
 {
+
 namespace fs = std::filesystem;
 
 // A mistake in an asset, or a file that cannot be read or written. Its text begins with the file.
@@ -41,4 +42,5 @@ std::vector<SourceFile> ReadSources(const fs::path& folder);
 
 // Makes the folder hold exactly these files, and leaves alone those that are right already.
 void Mirror(const fs::path& folder, const FileTree& files);
+
 } // namespace hexleap::pack

@@ -8,6 +8,7 @@
 
 namespace hexleap::pack
 {
+
 namespace
 {
 const std::string PlatformFolder = "Android/";
@@ -117,4 +118,5 @@ FileTree PackPackages(const std::vector<SourceFile>& assets, const Cache& cache)
     }
     return streaming;
 }
+
 } // namespace hexleap::pack

@@ -4,6 +4,8 @@
 
 namespace hexleap::pack
 {
+
 // The streaming folder for these assets: packages, manifest, path list and file list.
 FileTree PackPackages(const std::vector<SourceFile>& assets, const Cache& cache);
+
 } // namespace hexleap::pack

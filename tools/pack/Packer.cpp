@@ -9,6 +9,7 @@
 
 namespace hexleap::pack
 {
+
 namespace
 {
 constexpr std::string_view RecipeEnding = ".sound.json";
@@ -72,4 +73,5 @@ void Pack(const fs::path& assets, const fs::path& data, const Cache& cache)
     Mirror(data / "builtin", builtin);
     Mirror(data / "streaming", streaming);
 }
+
 } // namespace hexleap::pack

@@ -11,6 +11,7 @@
 
 namespace hexleap::pack
 {
+
 namespace
 {
 constexpr double DefaultScale = 1.5;
@@ -125,4 +126,5 @@ std::vector<uint32_t> Picture::Rasterise(const Cache& cache) const
     }
     return pixels;
 }
+
 } // namespace hexleap::pack

@@ -6,10 +6,11 @@
 
 namespace hexleap::pack
 {
+
 // An SVG file and what its root element says of the sprite that it becomes.
 class Picture
 {
-  public:
+public:
     explicit Picture(const SourceFile& source);
 
     // Premultiplied RGBA, rows from the top.
@@ -22,7 +23,8 @@ class Picture
     int pixelWidth = 0;
     int pixelHeight = 0;
 
-  private:
+private:
     fs::path m_file;
 };
+
 } // namespace hexleap::pack

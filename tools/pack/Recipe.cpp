@@ -8,6 +8,7 @@
 
 namespace hexleap::pack
 {
+
 namespace
 {
 using nlohmann::json;
@@ -141,4 +142,5 @@ Recipe Recipe::Parse(const std::string& text)
     Require(recipe.length >= 0.001, "the clip has no notes");
     return recipe;
 }
+
 } // namespace hexleap::pack

@@ -5,6 +5,7 @@
 
 namespace hexleap::pack
 {
+
 // Times are in seconds, pitches in hertz.
 struct Note
 {
@@ -39,4 +40,5 @@ struct Recipe
     double length = 0;
     std::vector<Voice> voices;
 };
+
 } // namespace hexleap::pack

@@ -10,6 +10,7 @@
 
 namespace hexleap::pack
 {
+
 namespace
 {
 using Samples = std::vector<float>;
@@ -126,4 +127,5 @@ std::string Synthesise(const Recipe& recipe)
     Normalise(mix, std::pow(10, recipe.peak / 20));
     return Sox(Raw + "-t wav -b 16 -e signed -", mix);
 }
+
 } // namespace hexleap::pack

@@ -12,12 +12,13 @@
 
 namespace hexleap::pack
 {
+
 namespace
 {
 // A file in memory. As a child's stream it cannot fill up and block, as a pipe can.
 class MemoryFile
 {
-  public:
+public:
     explicit MemoryFile(std::string_view bytes = {}) : m_descriptor(memfd_create("hexleap-pack", MFD_CLOEXEC))
     {
         if (pwrite(m_descriptor, bytes.data(), bytes.size(), 0) != std::ssize(bytes))
@@ -30,7 +31,7 @@ class MemoryFile
     int Descriptor() const { return m_descriptor; }
     std::string Read() const { return ReadBytes("/proc/self/fd/" + std::to_string(m_descriptor)); }
 
-  private:
+private:
     int m_descriptor;
 };
 } // namespace
@@ -93,4 +94,5 @@ std::string RunProgram(std::vector<std::string> command, std::string_view input)
     }
     return out.Read();
 }
+
 } // namespace hexleap::pack
