@@ -1,5 +1,6 @@
 #include "framework/Settings.h"
 
+#include "engine/core/Service.h"
 #include "framework/Prelude.h"
 #include "framework/utility/Text.h"
 

@@ -69,7 +69,7 @@ bool Convert(std::string_view cell, std::string& value)
     return true;
 }
 
-bool Convert(std::string_view cell, Vector3& value)
+bool Convert(std::string_view cell, Vec3& value)
 {
     const std::vector<float> numbers = cell.empty() ? std::vector<float>(3, NoPlace) : Tuple(cell, 3);
     if (!numbers.empty())
@@ -81,11 +81,11 @@ bool Convert(std::string_view cell, Rect& value)
 {
     const std::vector<float> numbers = cell.empty() ? std::vector<float>(4) : Tuple(cell, 4);
     if (!numbers.empty())
-        value = {numbers[0], numbers[1], numbers[2], numbers[3]};
+        value = {{numbers[0], numbers[1]}, {numbers[0] + numbers[2], numbers[1] + numbers[3]}};
     return !numbers.empty();
 }
 
-bool Convert(std::string_view cell, std::vector<Vector3>& value)
+bool Convert(std::string_view cell, std::vector<Vec3>& value)
 {
     return ConvertElements(Groups(cell), value);
 }

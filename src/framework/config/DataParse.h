@@ -24,9 +24,9 @@ using Cells = std::vector<std::string_view>;
 bool Convert(std::string_view cell, bool& value);
 bool Convert(std::string_view cell, char& value);
 bool Convert(std::string_view cell, std::string& value);
-bool Convert(std::string_view cell, Vector3& value);
+bool Convert(std::string_view cell, Vec3& value);
 bool Convert(std::string_view cell, Rect& value);
-bool Convert(std::string_view cell, std::vector<Vector3>& value);
+bool Convert(std::string_view cell, std::vector<Vec3>& value);
 bool Convert(std::string_view cell, std::vector<Rect>& value);
 bool Convert(std::string_view cell, std::vector<std::vector<int>>& value);
 

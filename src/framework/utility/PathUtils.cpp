@@ -21,11 +21,4 @@ std::string PathUtils::ToLinuxPath(std::string_view path)
     return result;
 }
 
-bool PathUtils::StaysInside(std::string_view path)
-{
-    const auto forbidden = [](unsigned char c) { return c == '\\' || c < ' ' || c == 0x7F; };
-    return !path.empty() && !path.starts_with('/') && path.find("..") == path.npos &&
-           std::ranges::none_of(path, forbidden);
-}
-
 } // namespace hexleap

@@ -12,8 +12,6 @@ struct PathUtils
     // Creates the directory and those above it. A path of a single part is left alone.
     static void MakeSureDirectoryExist(std::string_view path);
     static std::string ToLinuxPath(std::string_view path);
-    // Whether a path from a list is sure to stay below the folder that it is appended to.
-    static bool StaysInside(std::string_view path);
 };
 
 } // namespace hexleap

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/io/Resources.h"
+#include "framework/SingletonMono.h"
+#include "framework/resources/AssetKind.h"
+#include "framework/resources/Async.h"
+#include "framework/resources/ProgressCallback.h"
+#include "framework/resources/ResourcePathInfo.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine
+{
+class SceneLoad;
+class Sprite;
+} // namespace engine
+
+namespace hexleap
+{
+
+class ResourceAsyncScene;
+
+// Every asset comes through here: from the packages by logical path, or from the built-in resources by resource path.
+// Each is loaded once and kept. A callback is dropped when its owner goes first.
+class ResourceManager : public SingletonMono<ResourceManager>
+{
+public:
+    // Copies the packages that are missing or changed, then reads the manifest and the path list.
+    void Init(Callback<> completed, ProgressCallback loading);
+    // Whether loads by logical path can succeed yet.
+    bool IsReady() const { return resourcePathInfo.IsRead(); }
+
+    // Packages.
+
+    template <class T>
+    AssetPtr<T> LoadSync(const std::string& path)
+    {
+        return std::dynamic_pointer_cast<const T>(LoadSync(path, AssetKind::Of<T>()));
+    }
+
+    template <class T>
+    Ref<Async> LoadAsync(const std::string& path)
+    {
+        return LoadAsync(path, AssetKind::Of<T>());
+    }
+
+    // Calls back with the asset, or with nothing when its package lacks it. A path that is not listed is logged, gives
+    // false and never calls back.
+    template <class T>
+    bool LoadAsync(const std::string& path, const Tracked& owner, Callback<AssetPtr<T>> loadCompleted)
+    {
+        return LoadAsync(path, AssetKind::Of<T>(), LoadBuiltin<T>, owner, Untyped(std::move(loadCompleted)));
+    }
+
+    // Built-in resources. One that is missing is logged and gives nothing.
+
+    template <class T>
+    AssetPtr<T> LoadResourcesSync(const std::string& path)
+    {
+        return std::static_pointer_cast<const T>(LoadResourcesSync(path, LoadBuiltin<T>));
+    }
+
+    // Calls back at once when the resource has been loaded before.
+    template <class T>
+    void LoadResourcesAsync(const std::string& path, const Tracked& owner, Callback<AssetPtr<T>> callback)
+    {
+        LoadResourcesAsync(path, LoadBuiltin<T>, owner, Untyped(std::move(callback)));
+    }
+
+    // A sheet is a folder of pictures.
+    AssetPtr<Sprite> LoadSpriteFromPlist(const std::string& plistPath, const std::string& imgName);
+
+    // Scenes.
+
+    // The new scene replaces the active one. With `progressUpdate` the load is held until that allows its activation,
+    // and is dropped, with its callbacks, by any later scene load. A load that fails is logged and does not call back.
+    Ref<Async> LoadSceneAsync(const std::string& path, Callback<std::shared_ptr<SceneLoad>> progressUpdate,
+                              Callback<> loadCompleted);
+    void UnloadScene(const std::string& path);
+
+private:
+    using AssetCallback = Callback<AssetPtr<Asset>>;
+
+    template <class T>
+    static AssetPtr<Asset> LoadBuiltin(std::string_view path)
+    {
+        return Resources::Load<T>(path);
+    }
+
+    template <class T>
+    static AssetCallback Untyped(Callback<AssetPtr<T>> callback)
+    {
+        return [callback = std::move(callback)](const AssetPtr<Asset>& asset) {
+            if (callback)
+                callback(std::dynamic_pointer_cast<const T>(asset));
+        };
+    }
+
+    void OnResourceUnzip();
+    AssetPtr<Asset> LoadSync(const std::string& path, AssetKind kind);
+    Ref<Async> LoadAsync(const std::string& path, AssetKind kind);
+    bool LoadAsync(const std::string& path, AssetKind kind, Resources::Loader builtin, const Tracked& owner,
+                   AssetCallback loadCompleted);
+    AssetPtr<Asset> LoadResourcesSync(const std::string& path, Resources::Loader load);
+    void LoadResourcesAsync(const std::string& path, Resources::Loader load, const Tracked& owner,
+                            AssetCallback callback);
+    template <class Handle>
+    Async& HandleFor(const std::string& path);
+
+    Callback<> onCompleted;
+    ResourcePathInfo resourcePathInfo;
+    // One path may name a picture and a prefab, so the loader is part of the key.
+    std::map<std::string, std::map<Resources::Loader, AssetPtr<Asset>>> DictResource;
+    std::map<std::string, std::unique_ptr<Async>> resourceABAsyncCache;
+    std::map<std::string, AssetPtr<Asset>> resourceABSyncCache;
+    Ref<ResourceAsyncScene> m_lastScene;
+};
+
+} // namespace hexleap

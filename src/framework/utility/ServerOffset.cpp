@@ -1,0 +1,12 @@
+#include "framework/utility/TimeStamps.h"
+
+namespace hexleap::Utility
+{
+
+// UNFINISHED
+int GetServerOffsetSeconds()
+{
+    return 0;
+}
+
+} // namespace hexleap::Utility
