@@ -10,7 +10,7 @@
 
 namespace engine
 {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 } // namespace engine
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace google::protobuf
+namespace client2world_protocols
 {
 class packetw2c_game_op_rep;
 }
@@ -38,7 +38,7 @@ struct EventName
     // For TypeEvent_UseItem: the side (0 is the left) and the item's id.
     static constexpr Event<EventType, int, int> OnGameUIEvent{"OnGameUIEvent"};
     static constexpr Event<> OnDisconnect{"OnDisconnect"};
-    static constexpr Event<const google::protobuf::packetw2c_game_op_rep&> OnReconnected{"OnReconnected"};
+    static constexpr Event<const client2world_protocols::packetw2c_game_op_rep&> OnReconnected{"OnReconnected"};
     // The row that is being aimed, or null when the aiming is given up.
     static constexpr Event<const M_ChessSkillCFG*, int> OnUseSkill{"OnUseSkill"};
     static constexpr Event<const M_ItemFunctionCFG*, int> OnUseItem{"OnUseItem"};

@@ -14,7 +14,7 @@
 namespace engine
 {
 class SceneLoad;
-class Sprite;
+struct Sprite;
 } // namespace engine
 
 namespace hexleap
