@@ -1,0 +1,229 @@
+#include "online/net/Connection.h"
+
+#include "engine/core/Log.h"
+#include "online/net/Inbox.h"
+
+#include <asio/executor_work_guard.hpp>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+
+#include <sys/socket.h>
+
+#include <utility>
+
+namespace hexleap
+{
+using asio::ip::tcp;
+using engine::Console;
+
+struct Connection::Socket
+{
+    asio::io_context completions;
+    asio::executor_work_guard<asio::io_context::executor_type> keepRunning = asio::make_work_guard(completions);
+    tcp::socket stream{completions};
+
+    // Wakes a blocked read and tells the peer. The descriptor itself stays until no thread can be using it.
+    void Shutdown()
+    {
+        std::error_code notConnected;
+        stream.shutdown(tcp::socket::shutdown_both, notConnected);
+    }
+};
+
+Connection::Connection(Inbox& inbox, std::function<void()> onLoss)
+    : m_inbox(inbox), m_onLoss(std::move(onLoss)), m_socket(std::make_unique<Socket>())
+{
+}
+
+Connection::~Connection()
+{
+    Stop();
+}
+
+bool Connection::Connect(const ConnectPlan& plan)
+{
+    std::unique_lock lock(m_lock);
+    if (m_stopped)
+        return false;
+    BeginConnect(plan);
+    m_cond.wait_for(lock, plan.timing.connectTimeout, [this] { return m_state != ConnectionState::Connecting; });
+    if (!m_hasConnected)
+        SetState(ConnectionState::Disconnect);
+    return m_hasConnected;
+}
+
+void Connection::BeginConnect(const ConnectPlan& plan)
+{
+    if (plan.port <= 0 || !std::in_range<std::uint16_t>(plan.port))
+        throw std::invalid_argument("invalid port");
+    const tcp::endpoint server(asio::ip::make_address_v4(plan.ip), static_cast<std::uint16_t>(plan.port));
+    m_socket->stream.open(tcp::v4());
+    m_socket->stream.set_option(tcp::no_delay(true));
+    m_socket->stream.async_connect(server, [this, plan](std::error_code error) { OnConnected(plan, error); });
+    m_threads.Start("NetCompletion", [this] { m_socket->completions.run(); });
+}
+
+void Connection::OnConnected(const ConnectPlan& plan, std::error_code error)
+{
+    const std::scoped_lock lock(m_lock);
+    if (m_state != ConnectionState::Connecting)
+        return; // too late: the attempt was given up or closed
+    if (error)
+    {
+        Console::Log("tcp connect fail:-1 ({})", error.message());
+        SetState(ConnectionState::Disconnect);
+        return;
+    }
+    Console::Log("tcp connect success");
+    m_sendQue.emplace_back(plan.loginFrame);
+    m_threads.Start("RecvThread", [this] { OnMessage(); });
+    m_threads.Start("SendThread", [this] { SendThread(); });
+    m_hasConnected = true;
+    SetState(ConnectionState::Connected);
+    Console::Log("connect to server success{}:{}!", plan.ip, plan.port);
+}
+
+void Connection::OnMessage()
+{
+    while (Receive())
+    {
+    }
+    Console::Log("exit recv thread");
+    const std::scoped_lock lock(m_lock);
+    BeginDisconnect();
+}
+
+// One read. False when the stream has ended.
+bool Connection::Receive()
+{
+    const std::span<char> space = m_reader.Space();
+    std::error_code error;
+    const std::size_t count = m_socket->stream.receive(asio::buffer(space.data(), space.size()), 0, error);
+    if (m_stopped)
+    {
+        Console::Log("登出游戏网络断开");
+        return false;
+    }
+    if (error == asio::error::interrupted)
+        return true;
+    if (error == asio::error::eof)
+    {
+        Console::Log(m_reader.IsReadingHeader() ? "accept head data len == 0" : "accept body data len == 0");
+        return false;
+    }
+    const FrameReader::Status status = m_reader.Commit(count);
+    if (error || status == FrameReader::Status::Oversized)
+    {
+        Console::Log("本地网络断开");
+        return false;
+    }
+    if (status == FrameReader::Status::Complete)
+        m_inbox.Push(m_reader.Take());
+    return true;
+}
+
+void Connection::Send(std::string frame)
+{
+    const std::scoped_lock lock(m_lock);
+    if (m_state != ConnectionState::Connected)
+        return;
+    m_sendQue.emplace_back(std::move(frame));
+    m_cond.notify_all();
+}
+
+// Only starts a run of sends; each completion then takes the next frame itself.
+void Connection::SendThread()
+{
+    std::unique_lock lock(m_lock);
+    while (m_state == ConnectionState::Connected)
+    {
+        if (!m_curSend)
+            SendAsync();
+        m_cond.wait(lock);
+    }
+}
+
+void Connection::SendAsync()
+{
+    m_curSend.reset();
+    if (m_sendQue.empty())
+        return;
+    m_curSend = std::move(m_sendQue.front());
+    m_sendQue.pop_front();
+    ContinueSend();
+}
+
+void Connection::ContinueSend()
+{
+    m_socket->stream.async_send(asio::buffer(m_curSend->GetBuf() + m_curSend->GetPos(), m_curSend->GetLen()),
+                                [this](std::error_code error, std::size_t count) { OnSendData(error, count); });
+}
+
+void Connection::OnSendData(std::error_code error, std::size_t count)
+{
+    const std::scoped_lock lock(m_lock);
+    if (m_state != ConnectionState::Connected)
+        return;
+    if (error)
+    {
+        Console::Error("send failed: {}", error.message());
+        BeginDisconnect();
+        return;
+    }
+    m_curSend->AddPos(count);
+    if (m_curSend->IsFinish())
+        SendAsync();
+    else
+        ContinueSend();
+}
+
+// Whichever thread notices the loss first starts this; after that, and after Stop(), it does nothing.
+void Connection::BeginDisconnect()
+{
+    if (m_state != ConnectionState::Connected)
+        return;
+    SetState(ConnectionState::Disconnect);
+    asio::post(m_socket->completions, [this] { OnBeginReconnect(); });
+}
+
+void Connection::OnBeginReconnect()
+{
+    {
+        const std::scoped_lock lock(m_lock);
+        m_socket->Shutdown();
+    }
+    if (!m_stopped)
+        m_onLoss();
+}
+
+void Connection::Stop()
+{
+    const std::scoped_lock lock(m_lock);
+    m_stopped = true;
+    if (m_state == ConnectionState::Connected && !m_curSend)
+        FlushWithoutWaiting();
+    SetState(ConnectionState::Disconnect);
+    m_sendQue.clear();
+    m_socket->Shutdown();
+    m_socket->completions.stop();
+}
+
+// A log-out sends its farewell and closes in one frame, before the send thread has woken.
+void Connection::FlushWithoutWaiting()
+{
+    for (const SendState& frame : m_sendQue)
+    {
+        const auto socket = m_socket->stream.native_handle();
+        if (std::cmp_not_equal(::send(socket, frame.GetBuf(), frame.GetLen(), MSG_DONTWAIT | MSG_NOSIGNAL),
+                               frame.GetLen()))
+            return;
+    }
+}
+
+void Connection::SetState(ConnectionState state)
+{
+    m_state = state;
+    m_cond.notify_all();
+}
+} // namespace hexleap
