@@ -1,6 +1,7 @@
 #include "online/net/Connection.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Console.h"
+#include "framework/Prelude.h"
 #include "online/net/Inbox.h"
 
 #include <asio/executor_work_guard.hpp>
@@ -15,7 +16,6 @@
 namespace hexleap
 {
 using asio::ip::tcp;
-using engine::Console;
 
 struct Connection::Socket
 {
@@ -71,17 +71,17 @@ void Connection::OnConnected(const ConnectPlan& plan, std::error_code error)
         return; // too late: the attempt was given up or closed
     if (error)
     {
-        Console::Log("tcp connect fail:-1 ({})", error.message());
+        Console::Info(Format("tcp connect fail:-1 ({0})", error.message()));
         SetState(ConnectionState::Disconnect);
         return;
     }
-    Console::Log("tcp connect success");
+    Console::Info("tcp connect success");
     m_sendQue.emplace_back(plan.loginFrame);
     m_threads.Start("RecvThread", [this] { OnMessage(); });
     m_threads.Start("SendThread", [this] { SendThread(); });
     m_hasConnected = true;
     SetState(ConnectionState::Connected);
-    Console::Log("connect to server success{}:{}!", plan.ip, plan.port);
+    Console::Info(Format("connect to server success{0}:{1}!", plan.ip, plan.port));
 }
 
 void Connection::OnMessage()
@@ -89,7 +89,7 @@ void Connection::OnMessage()
     while (Receive())
     {
     }
-    Console::Log("exit recv thread");
+    Console::Info("exit recv thread");
     const std::scoped_lock lock(m_lock);
     BeginDisconnect();
 }
@@ -102,20 +102,20 @@ bool Connection::Receive()
     const std::size_t count = m_socket->stream.receive(asio::buffer(space.data(), space.size()), 0, error);
     if (m_stopped)
     {
-        Console::Log("登出游戏网络断开");
+        Console::Info("登出游戏网络断开");
         return false;
     }
     if (error == asio::error::interrupted)
         return true;
     if (error == asio::error::eof)
     {
-        Console::Log(m_reader.IsReadingHeader() ? "accept head data len == 0" : "accept body data len == 0");
+        Console::Info(m_reader.IsReadingHeader() ? "accept head data len == 0" : "accept body data len == 0");
         return false;
     }
     const FrameReader::Status status = m_reader.Commit(count);
     if (error || status == FrameReader::Status::Oversized)
     {
-        Console::Log("本地网络断开");
+        Console::Info("本地网络断开");
         return false;
     }
     if (status == FrameReader::Status::Complete)
@@ -167,7 +167,7 @@ void Connection::OnSendData(std::error_code error, std::size_t count)
         return;
     if (error)
     {
-        Console::Error("send failed: {}", error.message());
+        Console::Error(Format("send failed: {0}", error.message()));
         BeginDisconnect();
         return;
     }

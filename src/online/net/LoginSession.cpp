@@ -1,13 +1,12 @@
 #include "online/net/LoginSession.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Console.h"
+#include "framework/Prelude.h"
 #include "online/net/Connection.h"
 #include "online/net/Inbox.h"
 
 namespace hexleap
 {
-using engine::Console;
-
 LoginSession::LoginSession(ConnectPlan plan, Inbox& inbox, Reports reports)
     : m_plan(std::move(plan)), m_inbox(inbox), m_reports(std::move(reports))
 {
@@ -45,12 +44,12 @@ bool LoginSession::ConnectServer()
                 return false;
             m_attempt = std::make_unique<Connection>(m_inbox, [this] { Report(m_reports.lost); });
         }
-        Console::Log("开始连接服务器 ip:{} port:{}", m_plan.ip, m_plan.port);
+        Console::Info(Format("开始连接服务器 ip:{0} port:{1}", m_plan.ip, m_plan.port));
         return m_attempt->Connect(m_plan);
     }
     catch (const std::exception& error)
     {
-        Console::Error("connect net error {}", error.what());
+        Console::Error(Format("connect net error {0}", error.what()));
         return false;
     }
 }

@@ -1,6 +1,6 @@
 #include "online/net/ThreadGroup.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Console.h"
 
 #include <pthread.h>
 
@@ -23,14 +23,7 @@ void ThreadGroup::Start(const char* name, std::function<void()> work)
     const std::scoped_lock lock(m_lock);
     m_threads.emplace_back([this, name, work = std::move(work)] {
         pthread_setname_np(pthread_self(), name);
-        try
-        {
-            work();
-        }
-        catch (const std::exception& error)
-        {
-            engine::Console::Error("{}: {}", name, error.what());
-        }
+        engine::Console::Guard(name, work);
         const std::scoped_lock counted(m_lock);
         --m_running;
     });

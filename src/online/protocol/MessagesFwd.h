@@ -6,7 +6,9 @@
 namespace google::protobuf
 {
 class Message;
-}
+template <typename Element>
+class RepeatedPtrField;
+} // namespace google::protobuf
 
 namespace common_protocol
 {
@@ -86,16 +88,20 @@ class packetw2c_mails_rep;
 
 namespace hexleap
 {
+// A repeated field of records.
+template <typename Record>
+using RecordList = google::protobuf::RepeatedPtrField<Record>;
+
 using common_protocol::PlayerConnect;
 using common_protocol::PlayerConnectResult;
 
-using msg_info_def::ItemInfo;
-using msg_info_def::ChessHeroInfo;
-using msg_info_def::PositionHero;
-using msg_info_def::GradeInfo;
 using msg_info_def::BattleGrade;
-using msg_info_def::SevenDaySignInfo;
+using msg_info_def::ChessHeroInfo;
+using msg_info_def::GradeInfo;
+using msg_info_def::ItemInfo;
 using msg_info_def::msg_account_info;
+using msg_info_def::PositionHero;
+using msg_info_def::SevenDaySignInfo;
 
 using client2gate_protocols::packetc2g_heartbeat;
 using client2gate_protocols::packetg2c_heartbeat;
@@ -103,47 +109,47 @@ using client2gate_protocols::packetg2c_heartbeat;
 using client2center_protocols::packetc2center_player_connect;
 using client2center_protocols::packetcenter2c_player_connect_result;
 
-using client2world_protocols::packetc2w_ask_login;
-using client2world_protocols::packetw2c_ask_login_result;
-using client2world_protocols::packetc2w_leave_game;
-using client2world_protocols::packetw2c_player_kick;
-using client2world_protocols::CoordChess;
-using client2world_protocols::OneBuff;
-using client2world_protocols::GridBuff;
 using client2world_protocols::BuffInfo;
-using client2world_protocols::PlayerBuff;
-using client2world_protocols::DeductionChess;
-using client2world_protocols::PInfo;
 using client2world_protocols::ChessInf;
-using client2world_protocols::GameScenePlayer;
-using client2world_protocols::GameSceneInfo;
-using client2world_protocols::ItemCdInfo;
-using client2world_protocols::GameSelfInfo;
-using client2world_protocols::UseItemMove;
 using client2world_protocols::ClockRotateItem;
-using client2world_protocols::UseItemRotate;
+using client2world_protocols::CoordChess;
+using client2world_protocols::DeductionChess;
+using client2world_protocols::GameSceneInfo;
+using client2world_protocols::GameScenePlayer;
+using client2world_protocols::GameSelfInfo;
+using client2world_protocols::GridBuff;
+using client2world_protocols::ItemCdInfo;
+using client2world_protocols::MailAttachment;
+using client2world_protocols::MailInfo;
+using client2world_protocols::OneBuff;
+using client2world_protocols::packetc2w_actor_req;
+using client2world_protocols::packetc2w_ask_login;
+using client2world_protocols::packetc2w_bag_item_use_req;
+using client2world_protocols::packetc2w_game_op_req;
+using client2world_protocols::packetc2w_leave_game;
+using client2world_protocols::packetc2w_mails_req;
+using client2world_protocols::packetc2w_see_adv_req;
+using client2world_protocols::packetc2w_shop_turnable_req;
+using client2world_protocols::packetc2w_use_item_req;
+using client2world_protocols::packetc2w_use_skill_req;
+using client2world_protocols::packetw2c_actor_rep;
+using client2world_protocols::packetw2c_ask_login_result;
+using client2world_protocols::packetw2c_bag_item_use_rep;
+using client2world_protocols::packetw2c_game_op_notify;
+using client2world_protocols::packetw2c_game_op_rep;
+using client2world_protocols::packetw2c_mails_rep;
+using client2world_protocols::packetw2c_player_kick;
+using client2world_protocols::packetw2c_see_adv_rep;
+using client2world_protocols::packetw2c_shop_turnable_rep;
+using client2world_protocols::packetw2c_use_item_rep;
+using client2world_protocols::packetw2c_use_skill_rep;
+using client2world_protocols::PInfo;
+using client2world_protocols::PlayerBuff;
+using client2world_protocols::RecvFactInfo;
 using client2world_protocols::ResultAveStrength;
 using client2world_protocols::ResultMoveSmall;
 using client2world_protocols::ResultStrike;
-using client2world_protocols::packetc2w_game_op_req;
-using client2world_protocols::packetw2c_game_op_rep;
-using client2world_protocols::packetw2c_game_op_notify;
-using client2world_protocols::packetc2w_use_skill_req;
-using client2world_protocols::packetw2c_use_skill_rep;
-using client2world_protocols::packetc2w_use_item_req;
-using client2world_protocols::packetw2c_use_item_rep;
-using client2world_protocols::packetc2w_actor_req;
-using client2world_protocols::packetw2c_actor_rep;
 using client2world_protocols::ShopInfo;
-using client2world_protocols::packetc2w_shop_turnable_req;
-using client2world_protocols::packetw2c_shop_turnable_rep;
-using client2world_protocols::packetc2w_see_adv_req;
-using client2world_protocols::packetw2c_see_adv_rep;
-using client2world_protocols::packetc2w_bag_item_use_req;
-using client2world_protocols::packetw2c_bag_item_use_rep;
-using client2world_protocols::MailAttachment;
-using client2world_protocols::MailInfo;
-using client2world_protocols::RecvFactInfo;
-using client2world_protocols::packetc2w_mails_req;
-using client2world_protocols::packetw2c_mails_rep;
+using client2world_protocols::UseItemMove;
+using client2world_protocols::UseItemRotate;
 } // namespace hexleap
