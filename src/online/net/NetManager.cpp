@@ -12,8 +12,6 @@ namespace hexleap
 namespace
 {
 constexpr float HeartBeatSeconds = 30;
-constexpr int NoTimer = -1;
-constexpr int Endless = -1;
 
 std::optional<std::string> Frame(int msgId, const google::protobuf::Message& body)
 {
@@ -42,7 +40,6 @@ NetManager::~NetManager() = default;
 void NetManager::OnDestroy()
 {
     Close();
-    SingletonMono::OnDestroy();
 }
 
 void NetManager::OnUpdate()
@@ -90,14 +87,18 @@ void NetManager::StartHeartBeat()
 {
     StopHeartBeat();
     SendHeartBeat();
-    hearBeatId = TimeSys::Instance().AddTimerTask(
-        *this, HeartBeatSeconds, [this](const TimerTask&) { SendHeartBeat(); }, TimeType::Second, Endless);
+    const auto beat = [self = Ref(this)](const TimerTask& task) {
+        if (self && self->hearBeatId == task.tID) // a deleted task may fire once more
+            self->SendHeartBeat();
+    };
+    hearBeatId = TimeSys::Instance().AddTimerTask(HeartBeatSeconds, beat, TimeType::Second, TimeSys::Endless);
 }
 
 void NetManager::StopHeartBeat()
 {
-    if (hearBeatId != NoTimer)
-        TimeSys::Instance().DelTimerTask(std::exchange(hearBeatId, NoTimer));
+    const int timer = std::exchange(hearBeatId, NoTimer);
+    if (timer != NoTimer && TimeSys::Existing())
+        TimeSys::Instance().DelTimerTask(timer);
 }
 
 void NetManager::SendHeartBeat()

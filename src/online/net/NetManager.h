@@ -84,6 +84,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    static constexpr int NoTimer = -1;
+
     static void ReportBadBody(const CMD_MSG& msg);
     static void On_packetg2c_heartbeat_resp(const packetg2c_heartbeat& reply);
 
@@ -97,7 +99,7 @@ private:
 
     const std::thread::id mainThreadId = std::this_thread::get_id();
     NetListeners m_listeners;
-    int hearBeatId = -1;
+    int hearBeatId = NoTimer;
     RoutineHandle m_reLogin;
 
     Inbox m_inbox; // ahead of the sessions, whose threads write to it

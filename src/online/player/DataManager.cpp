@@ -225,7 +225,7 @@ void DataManager::_OnZeroTime()
     Console::Info("0点刷新");
     SynSignData();
     SynLotteryData();
-    if (Utility::GetNowDate().day == 1)
+    if (Utility::GetNowDate().Day == 1)
     {
         Console::Info("1号刷新");
         SynShopData();

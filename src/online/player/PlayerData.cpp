@@ -137,7 +137,8 @@ bool PlayerData::CheckDeadMail()
 
 void PlayerData::Announce(AttrType type) const
 {
-    Messenger::Broadcast(EventName::OnPlayerAttrChange, m_iPlayerID, type);
+    // A fault in a screen must not leave a purchase half booked.
+    Console::Guard("A listener", [&] { Messenger::Broadcast(EventName::OnPlayerAttrChange, m_iPlayerID, type); });
 }
 
 void PlayerData::ClearGameData()
