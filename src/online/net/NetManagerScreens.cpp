@@ -1,10 +1,7 @@
+// UNFINISHED
 // What the player is shown when the connection is in trouble.
 
 #include "online/net/NetManager.h"
-
-#include "framework/Audio.h"
-#include "match/GameManager.h"
-#include "screens/UIPanelManager.h"
 
 namespace hexleap
 {
@@ -13,22 +10,14 @@ namespace
 constexpr double ReLoginSeconds = 0.5;
 }
 
-void NetManager::OnContinueReconnect(int reconnectCount)
-{
-    UIPanelManager::Instance().ShowLoading(true, Format("连接超时 尝试再次重连 次数:{0}...", reconnectCount), 0);
-}
+void NetManager::OnContinueReconnect(int) {}
 
-void NetManager::OnGiveUp()
-{
-    GameManager::Instance().StartLoginOut({});
-}
+void NetManager::OnGiveUp() {}
 
 void NetManager::OnConnectionLost()
 {
     // The reconnection comes first, so that no fault of a screen can prevent it.
     OnCloseSocket();
     m_reLogin = After(ReLoginSeconds, [this] { OnLoginTCP(); });
-    Audio::Instance().StopLoop("warning");
-    UIPanelManager::Instance().ShowLoading(true, "与服务器断开连接，正在重新连接...", 0);
 }
 } // namespace hexleap

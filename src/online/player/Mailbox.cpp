@@ -41,7 +41,7 @@ void TakeAttachment(MailData& mail, const MailAttachment& item, RewardTally& tal
 {
     if (item.count() == 0)
         return;
-    const auto reward = mail.RewardList.find(tally.Add(item.itemid(), item.count(), item.itemtype()));
+    auto reward = mail.RewardList.find(tally.Add(item.itemid(), item.count(), item.itemtype()));
     if (reward == mail.RewardList.end() || item.count() < 0)
         return;
     MailItem& left = reward.value();
