@@ -1,0 +1,174 @@
+#if __has_include("framework/utility/Controls.h")
+#include "screens/notices/UINotice.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/Tween.h"
+#include "engine/render/Sprite.h"
+#include "framework/config/ExcelDataManager.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/utility/Controls.h"
+#include "screens/UIPanelManager.h"
+#include "screens/notices/AnimationObject.h"
+
+#include <algorithm>
+
+namespace hexleap
+{
+namespace
+{
+
+constexpr float ToastSeconds = 4;
+constexpr float ToastSteadySeconds = 1;
+constexpr int Blinks = 3;
+constexpr float FlightSeconds = 0.6f;
+// What the pop-up has room for at full size.
+constexpr float RewardsThatFit = 6;
+
+void SetShown(const Node& node, bool shown)
+{
+    Utility::SetCanvasGroupActive(node.GetComponent<CanvasGroup>(), shown);
+}
+
+Ref<Node> ShownCopy(const Node& model)
+{
+    const Ref<Node> copy = model.Clone(model.Parent());
+    copy->SetActive(true);
+    SetShown(*copy, true);
+    return copy;
+}
+
+} // namespace
+
+void UINotice::Init()
+{
+    m_PanelType = UIPanelType::Pop;
+    m_jumpTexts.model = Find("Text_jump");
+    m_flashTexts.model = Find("Text_flash");
+    m_PanelNotice_ = Find("PanelNotice");
+    m_PanelReward_ = Find("PanelReward");
+    m_PanelLvUp_ = Find("PanelLevelUp");
+    BagPos = Find("Bag_pos");
+    ItemPos = Find("Item_pos");
+    for (const Ref<Node>& model : {m_PanelReward_, m_PanelLvUp_, m_PanelNotice_, m_jumpTexts.model, m_flashTexts.model})
+        SetShown(*model, false);
+}
+
+void UINotice::ShowNotice(const std::string& str)
+{
+    const Ref<Node> toast = ShownCopy(*m_PanelNotice_);
+    const auto text = toast->Find<Text>("Text_notice");
+    text->SetText(str);
+    Tween::Fade(text, 0, ToastSeconds - ToastSteadySeconds).SetDelay(ToastSteadySeconds);
+    Tween::Fade(toast->GetComponent<Image>(), 0, ToastSeconds).SetEase(Ease::InCubic).OnComplete([toast] {
+        toast->Destroy();
+    });
+}
+
+Ref<Node> UINotice::TextPool::Take(const std::string& str)
+{
+    if (free.empty())
+    {
+        const Ref<Node> copy = free.emplace_back(ShownCopy(*model));
+        copy->GetComponent<AnimationObject>()->callback = [this, copy] { GiveBack(copy); };
+    }
+    const Ref<Node> obj = busy.emplace_back(free.front());
+    free.erase(free.begin());
+    obj->SetActive(true);
+    obj->MoveToFront();
+    obj->GetComponent<CanvasGroup>()->SetAlpha(1);
+    obj->GetComponent<Text>()->SetText(str);
+    return obj;
+}
+
+void UINotice::TextPool::GiveBack(Ref<Node> obj)
+{
+    if (std::erase(busy, obj) > 0)
+        free.push_back(obj);
+}
+
+void UINotice::ShowJumpNotice(const std::string& str)
+{
+    m_jumpTexts.Take(str)->GetComponent<Animator>()->Play("JumpScore");
+}
+
+void UINotice::ShowFlashNotice(const std::string& str, int outlineWidth, Color outlingColor)
+{
+    const Ref<Node> obj = m_flashTexts.Take(str);
+    for (const auto& outline : obj->GetComponentsInChildren<Outline>(true))
+    {
+        outline->SetWidth(static_cast<float>(outlineWidth--));
+        outline->SetColor(outlingColor);
+    }
+    obj->GetComponent<AnimationObject>()->DoFlash(1, Blinks);
+}
+
+void UINotice::StopAllJumpNotice()
+{
+    for (const Ref<Node>& obj : std::vector(m_jumpTexts.busy))
+    {
+        // Not through the fading group, which would ignore a text that its clip has half faded.
+        obj->SetActive(false);
+        obj->GetComponent<Animator>()->Stop();
+        m_jumpTexts.GiveBack(obj);
+    }
+}
+
+void UINotice::StopAllFlashNotice()
+{
+    for (const Ref<Node>& obj : std::vector(m_flashTexts.busy))
+    {
+        obj->GetComponent<AnimationObject>()->StopAll();
+        m_flashTexts.GiveBack(obj);
+    }
+}
+
+void UINotice::ShowRewards(const Rewards& rewardList, Callback<> callback, bool isLvUp)
+{
+    const Ref<Node> popup = ShownCopy(isLvUp ? *m_PanelLvUp_ : *m_PanelReward_);
+    const Ref<Node> itemList = ListRewards(rewardList);
+    const Ref<UIPanel> matchScreen = UIPanelManager::Instance().Get("UIGame");
+    OnClick(popup->Find<Button>("Btn_Confirm"), [this, popup, itemList, matchScreen, callback = std::move(callback)] {
+        SetShown(*popup, false);
+        popup->Destroy();
+        FlyAway(*itemList, (matchScreen ? ItemPos : BagPos)->Position(), callback);
+    });
+}
+
+Ref<Node> UINotice::ListRewards(const Rewards& rewardList)
+{
+    const Ref<Node> itemList = Find("ItemList")->Clone(&GetNode());
+    const Ref<Node> model = itemList->Find("Item");
+    for (const auto& [itemId, count] : rewardList)
+    {
+        const M_ItemCFG* row = ExcelDataManager::ExcelM_ItemCFGs().GetById(itemId);
+        if (!row)
+            continue;
+        const Ref<Node> icon = model->Clone(itemList);
+        icon->SetName(std::to_string(itemId));
+        icon->SetActive(true);
+        icon->Find<Image>("Img_Icon")->SetSprite(ResourceManager::Instance().LoadResourcesSync<Sprite>(row->ImagePath));
+        icon->Find<Text>("Text_Count")->SetText(std::to_string(count));
+        icon->Find<Text>("Text")->SetText(row->ItemName);
+    }
+
+    // A longer list shrinks until its rows fit where one row did.
+    const float rows = std::ceil(std::sqrt(static_cast<float>(rewardList.size()) / RewardsThatFit));
+    itemList->SetSize(itemList->Size() * rows);
+    itemList->SetLocalScale(Vec3(1 / rows));
+    return itemList;
+}
+
+void UINotice::FlyAway(Node& itemList, Vec3 to, Callback<> callback)
+{
+    itemList.GetComponent<GridLayout>()->SetEnabled(false);
+    for (const Ref<Node>& icon : itemList.ChildRefs())
+        Tween::Move(icon, to, FlightSeconds).SetEase(Ease::InOutSine);
+    After(FlightSeconds, [list = Ref<Node>(&itemList), callback = std::move(callback)] {
+        list->Destroy();
+        if (callback)
+            callback();
+    });
+}
+
+} // namespace hexleap
+#endif
