@@ -19,9 +19,6 @@ protected:
     void OnStart() override;
 
 private:
-    // Shows the notice of an error result, and says whether it was one.
-    static bool ReportError(int result);
-
     void _AddMsgListener();
     void _RemoveMsgListener();
 

@@ -59,6 +59,8 @@ struct LotteryInfo
 
 struct GoldShopInfo
 {
+    static constexpr int RefreshPrice = 20; // diamonds
+
     float RemainFreeTime = 0; // seconds until the stock is renewed
 };
 
