@@ -1,0 +1,18 @@
+#pragma once
+// UNFINISHED
+
+#include "screens/UIPanel.h"
+
+namespace hexleap
+{
+
+class UIGame : public UIPanel
+{
+public:
+    void OnPlayEmoji(int /*seatID*/, int /*EmojiID*/) {}
+
+private:
+    void Init() override {}
+};
+
+} // namespace hexleap
