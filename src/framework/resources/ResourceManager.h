@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -20,7 +21,11 @@ struct Sprite;
 namespace hexleap
 {
 
+class Cell;
+class Grid3D;
 class ResourceAsyncScene;
+struct ChessData;
+enum class TypeGrid3D;
 
 // Every asset comes through here: from the packages by logical path, or from the built-in resources by resource path.
 // Each is loaded once and kept. A callback is dropped when its owner goes first.
@@ -79,6 +84,17 @@ public:
     Ref<Async> LoadSceneAsync(const std::string& path, Callback<std::shared_ptr<SceneLoad>> progressUpdate,
                               Callback<> loadCompleted);
     void UnloadScene(const std::string& path);
+
+    // The board, in board/BoardFactory.cpp. A cell without a row or a model is logged and gives nothing.
+
+    // The scene's grid of that type, or else a new one; freshly initialised.
+    Ref<Grid3D> InstantiateGrid3D(TypeGrid3D typegrid);
+    // A tile or piece, registered and posed at the record's index.
+    Ref<Cell> InstantiateCell(Grid3D& grid, const ChessData& chessData);
+    // A preview, which the grid does not know.
+    Ref<Cell> InstantiateCellOnly(Grid3D& grid, Int3 index, const ChessData& chessData);
+    // Builds a packaged map with these neutral pieces and makes it MissionManager's. Calls back only if that succeeds.
+    void LoadMap(const std::string& path, std::vector<ChessData> seatChess, Callback<> callback);
 
 private:
     using AssetCallback = Callback<AssetPtr<Asset>>;
