@@ -3,7 +3,7 @@
 #include "board/BoardView.h"
 #include "board/Grid3D.h"
 #include "engine/animation/Animator.h"
-#include "engine/scene/Prefab.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/kinds/Team.h"

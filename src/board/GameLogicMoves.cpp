@@ -252,7 +252,7 @@ void MoveChessByPath(BoardController& gctr, const std::vector<Int3>& movePath, i
         timeline.AppendSwitchTargetBackAni(step([](auto& board, ChessCell&) { board.SwitchCameraTarget(nullptr); }));
     }
     timeline.AppendMoveCellAni(
-        step([=](auto& board, ChessCell& mover) { OnJumpChess(board, mover, movePath, srcIndex, score, 0); }), 1);
+        step([=](auto& board, ChessCell& mover) { OnJumpChess(board, mover, movePath, srcIndex, score, 0); }));
 }
 
 void MoveChessByPath(BoardController& gctr, const RecordList<CoordChess>& movePath, int srcIndex, int score,
