@@ -76,6 +76,7 @@ public:
 private:
     void StartGraphics();
     void PumpEvents();
+    void DrawIfChanged();
     void Draw();
 
     Options m_options;

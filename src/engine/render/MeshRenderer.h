@@ -10,8 +10,8 @@ namespace engine
 class MeshRenderer final : public Roster<MeshRenderer>
 {
 public:
-    const AssetPtr<Model>& GetModel() const { return m_model; }
-    void SetModel(AssetPtr<Model> model) { Change(m_model, std::move(model)); }
+    const AssetPtr<Model>& GetModel() const { return m_source.model; }
+    void SetModel(AssetPtr<Model> model) { Change(m_source.model, std::move(model)); }
     // Multiplies the model's colours; with an alpha below 1 all of it is translucent.
     Color Tint() const { return m_tint; }
     void SetTint(Color tint) { Change(m_tint, tint); }
@@ -22,9 +22,17 @@ public:
 private:
     friend class MeshCombiner;
 
+    // Lets the model be written in place, as well as named.
+    struct Source
+    {
+        AssetPtr<Model> model;
+
+        friend void Read(const Data& shapes, Source& source) { source.model = Model::FromShapes(shapes); }
+    };
+
     void Describe(Fields& field) override;
 
-    AssetPtr<Model> m_model;
+    Source m_source;
     Color m_tint;
     int m_order = 0;
     bool m_static = false;

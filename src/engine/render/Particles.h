@@ -32,7 +32,6 @@ private:
     void OnEnable() override;
     void OnUpdate() override;
     void Emit(int count);
-    float Random(float from, float to);
 
     AssetPtr<Sprite> m_sprite;
     int m_burst = 0;

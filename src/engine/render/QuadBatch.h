@@ -2,8 +2,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Rgba8.h"
+#include "engine/render/ScreenGrid.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -73,9 +73,6 @@ public:
     std::span<const Call> Calls() const { return {m_calls.data(), m_callCount}; }
 
 private:
-    static constexpr int GridColumns = 128;
-    static constexpr int GridRows = 72;
-
     void Emit(const Texture* texture, std::span<const Corner> polygon);
     Call& ChooseCall(const Texture* texture, const Rect& bounds);
 
@@ -90,7 +87,7 @@ private:
     std::vector<Call> m_calls;
     size_t m_callCount = 0;
     // For each patch of the screen, the last call that paints on it.
-    std::array<uint16_t, static_cast<size_t>(GridColumns) * GridRows> m_lastCall{};
+    ScreenGrid m_lastCall;
 };
 
 } // namespace engine

@@ -1,0 +1,17 @@
+// Linked into every program that is built with sanitizers.
+
+// Mesa's driver keeps memory in its globals. If it were unloaded that would look leaked, and by no one with a name.
+extern "C" int dlclose(void* /*library*/)
+{
+    return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:swrast_dri.so\nleak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options() // NOLINT(bugprone-reserved-identifier)
+{
+    return "print_suppressions=0";
+}

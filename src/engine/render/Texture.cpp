@@ -1,0 +1,47 @@
+#include "engine/render/Texture.h"
+
+#include "engine/io/Resources.h"
+
+#include <stb_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine
+{
+
+Texture::Texture(int width, int height)
+    : m_width(width), m_height(height), m_coverage(static_cast<size_t>(width) * height)
+{
+}
+
+Texture::Texture(std::string file) : m_file(std::move(file))
+{
+    const std::string png = Resources::Read(m_file).value_or("");
+    const auto* bytes = reinterpret_cast<const stbi_uc*>(png.data());
+    if (!stbi_info_from_memory(bytes, static_cast<int>(png.size()), &m_width, &m_height, nullptr))
+        throw std::runtime_error(m_file + ": missing, or not a picture");
+}
+
+void Texture::Write(int x, int y, int width, int height, const uint8_t* coverage, int pitch)
+{
+    if (m_coverage.empty() || x < 0 || y < 0 || width < 0 || width > m_width - x || height > m_height - y)
+        throw std::out_of_range("a block lies outside its texture");
+    for (ptrdiff_t row = 0; row < height; ++row)
+        std::copy_n(coverage + row * pitch, width, m_coverage.begin() + (y + row) * m_width + x);
+    MarkRows(y, y + height);
+}
+
+void Texture::Clear()
+{
+    std::ranges::fill(m_coverage, 0);
+    MarkRows(0, m_height);
+}
+
+void Texture::MarkRows(int from, int to)
+{
+    m_staleFrom = m_staleFrom < m_staleTo ? std::min(m_staleFrom, from) : from;
+    m_staleTo = std::max(m_staleTo, to);
+}
+
+} // namespace engine

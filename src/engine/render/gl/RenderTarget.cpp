@@ -1,0 +1,61 @@
+#include "engine/render/gl/RenderTarget.h"
+
+#include "engine/render/gl/TextureStore.h"
+
+namespace engine
+{
+namespace
+{
+
+// Every OpenGL ES 3 has this many.
+constexpr GLsizei Samples = 4;
+
+} // namespace
+
+RenderTarget::RenderTarget(glm::ivec2 size, bool multisampled) : m_size(size)
+{
+    glGenFramebuffers(1, &m_framebuffer);
+    Bind();
+    m_depth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, multisampled ? Samples : 0);
+    if (multisampled)
+        m_color = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, Samples);
+    else
+    {
+        m_texture = TextureStore::Create(GL_RGBA8, size, 1);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture, 0);
+    }
+}
+
+RenderTarget::~RenderTarget()
+{
+    glDeleteFramebuffers(1, &m_framebuffer);
+    glDeleteTextures(1, &m_texture);
+    glDeleteRenderbuffers(1, &m_color);
+    glDeleteRenderbuffers(1, &m_depth);
+}
+
+GLuint RenderTarget::Attach(GLenum attachment, GLenum format, GLsizei samples) const
+{
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, m_size.x, m_size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    return buffer;
+}
+
+void RenderTarget::Bind() const
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+}
+
+void RenderTarget::CopyTo(const RenderTarget* destination, GLbitfield buffers) const
+{
+    const GLuint to = destination ? destination->m_framebuffer : 0;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, buffers, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, to);
+}
+
+} // namespace engine

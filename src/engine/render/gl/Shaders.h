@@ -1,0 +1,41 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <cstddef>
+
+namespace engine
+{
+
+// The renderer's programs, each compiled when it is first used.
+class Shaders
+{
+public:
+    enum class Kind
+    {
+        // These take Triangles, and a view.
+        Color,
+        // Leaves an alpha of 0, by which EdgeFilter knows where to work.
+        MarkedColor,
+        EdgeFilter,
+        // These take a QuadBatch.
+        PlainQuad,
+        TexturedQuad,
+        Count
+    };
+
+    // The view is 16 numbers, or null for a program without one.
+    void Use(Kind kind, const float* view = nullptr);
+
+private:
+    struct Program
+    {
+        GLuint name = 0;
+        GLint view = -1;
+    };
+
+    std::array<Program, static_cast<size_t>(Kind::Count)> m_programs;
+};
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <vector>
+
+namespace engine
+{
+
+// OpenGL's copies of the textures that have been drawn.
+class TextureStore
+{
+public:
+    // An empty texture, left bound, that is filtered and does not repeat.
+    static GLuint Create(GLenum format, glm::ivec2 size, int levels);
+
+    // Drops the copies of textures that have gone, and those that no longer suit a screen of this height.
+    void BeginFrame(int screenHeight);
+    void Bind(const Texture& texture);
+
+private:
+    struct Copy
+    {
+        std::weak_ptr<const char> identity;
+        GLuint name = 0;
+    };
+
+    static GLuint CreateCoverage(const Texture& texture);
+    GLuint CreatePicture(const Texture& texture) const;
+
+    std::vector<Copy> m_copies;
+    // The most detailed mipmap level that is kept.
+    int m_firstLevel = 0;
+};
+
+} // namespace engine
