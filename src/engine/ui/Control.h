@@ -16,7 +16,7 @@ public:
     // Running, interactable, and in no group that is not.
     bool IsOperable() const;
     // It is being pressed, and shows it.
-    bool LooksPressed() const { return m_feedback && m_held && m_hovered && IsRunning(); }
+    bool LooksPressed() const { return m_feedback && m_held && m_hovered; }
 
 protected:
     explicit Control(bool feedback) : m_feedback(feedback) {}
@@ -29,6 +29,8 @@ protected:
     void OnPointerUp(const PointerEvent& event) override;
 
 private:
+    void SetPressState(bool held, bool hovered);
+
     bool m_interactable = true;
     bool m_feedback;
     bool m_held = false;

@@ -9,7 +9,7 @@ namespace engine
 class GridLayout : public Layout
 {
 public:
-    GridLayout() : Layout({0.5f, 1}) {}
+    GridLayout() : Layout(Alignment::Top) {}
 
     Vec2 PreferredSize() const override;
     void Arrange() override;

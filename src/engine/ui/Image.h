@@ -6,7 +6,7 @@
 namespace engine
 {
 
-class Sprite;
+struct Sprite;
 
 // A sprite, or plain colour without one. A sprite that has a border is sliced, so that its rim does not stretch.
 class Image : public Graphic
@@ -21,18 +21,18 @@ public:
     };
 
     const AssetPtr<Sprite>& GetSprite() const { return m_sprite; }
-    void SetSprite(AssetPtr<Sprite> sprite) { Restyle(m_sprite, std::move(sprite)); }
-    void SetKeepAspect(bool keep) { Restyle(m_keepAspect, keep); }
+    void SetSprite(AssetPtr<Sprite> sprite) { Change(m_sprite, std::move(sprite)); }
+    void SetKeepAspect(bool keep) { Change(m_keepAspect, keep); }
 
-    void SetFill(Fill fill) { Restyle(m_fill, fill); }
+    void SetFill(Fill fill) { Change(m_fill, fill); }
     // From 0 to 1; what is not a number counts as 0.
     float FillAmount() const { return m_amount; }
-    void SetFillAmount(float amount) { Restyle(m_amount, amount > 0 ? glm::min(amount, 1.0f) : 0.0f); }
+    void SetFillAmount(float amount) { Change(m_amount, amount > 0 ? glm::min(amount, 1.0f) : 0.0f); }
     bool IsFilled() const { return m_fill != Fill::None; }
 
     // An image with a hole is plain colour all round it. The numbers are canvas points; a size of 0 closes the hole.
-    void SetCircleHole(Vec2 center, float radius) { Restyle(m_hole, Hole{center, Vec2(radius), true}); }
-    void SetRectHole(Vec2 center, Vec2 halfSize) { Restyle(m_hole, Hole{center, halfSize, false}); }
+    void SetCircleHole(Vec2 center, float radius) { Change(m_hole, Hole{center, Vec2(radius), true}); }
+    void SetRectHole(Vec2 center, Vec2 halfSize) { Change(m_hole, Hole{center, halfSize, false}); }
 
     // The hole, for who wants to read it back.
     struct Hole
@@ -46,18 +46,17 @@ public:
     };
     const Hole& GetHole() const { return m_hole; }
 
-    const Texture* GetTexture() const override;
+    void Paint(QuadBatch& batch, Color tint, float pixelsPerUnit) override;
 
 protected:
     void Describe(Fields& field) override;
-    void BuildShape(Shape& shape, float pixelsPerUnit) override;
-    bool IsShapeOutdated() const override;
 
 private:
     Rect PictureArea() const;
-    void AddSlices(Shape& shape, const Rect& area) const;
-    void AddAroundHole(Shape& shape, const Rect& area, float pixelsPerUnit) const;
-    void TrimToFill(Shape& shape, const Rect& area) const;
+    Rect FilledPart(const Rect& area) const;
+    void PaintSlices(QuadBatch& batch, const Rect& area, Color color) const;
+    void PaintSector(QuadBatch& batch, const Rect& area, Color color) const;
+    void PaintAroundHole(QuadBatch& batch, Color color) const;
 
     AssetPtr<Sprite> m_sprite;
     bool m_keepAspect = false;
@@ -66,7 +65,6 @@ private:
     float m_amount = 1;
     bool m_reverse = false;
     Hole m_hole;
-    uint32_t m_holePlacement = 0;
 };
 
 } // namespace engine

@@ -9,6 +9,8 @@
 namespace engine
 {
 
+struct Keystroke;
+
 // One line of text that the player types.
 class InputField : public Control
 {
@@ -42,13 +44,15 @@ private:
     void OnPointerDown(const PointerEvent& event) override;
     // Once a frame while it has the focus.
     void ReadKeyboard();
-    void ReadEditingKeys();
-    void FocusNext();
+    void Handle(const Keystroke& stroke);
+    void FocusNext(int step);
+    void DropFocus();
     void Replace(size_t from, size_t to, std::string_view typed);
     void MoveCaret(size_t index);
     void ShowValue();
     void ShowCaret();
     float CaretX(size_t shownIndex) const;
+    std::u32string ShownCharacters() const;
 
     std::string m_value;
     Ref<Text> m_label;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Alignment.h"
 #include "engine/ui/LayoutElement.h"
 
 namespace engine
@@ -13,13 +14,12 @@ public:
     virtual Vec2 PreferredSize() const = 0;
 
 protected:
-    explicit Layout(Vec2 align) : m_align(align) {}
+    explicit Layout(Alignment align) : m_align(align) {}
 
     void Describe(Fields& field) override;
 
+    static bool Stretches(const Node& child, int axis);
     static bool TakesPart(const Node& child);
-    // Puts the lower left corner of a child's rectangle at a point of this node.
-    static void PlaceCorner(Node& child, Vec2 corner);
     Vec2 PaddingSize() const { return {m_padding.x + m_padding.z, m_padding.y + m_padding.w}; }
     Rect InnerRect() const;
     // Where the children go as a whole.
@@ -27,7 +27,7 @@ protected:
 
     Vec2 m_spacing{0};
     Vec4 m_padding{0}; // left, top, right, bottom
-    Vec2 m_align;
+    Alignment m_align;
 };
 
 } // namespace engine

@@ -16,4 +16,9 @@ public:
     virtual void Arrange() = 0;
 };
 
+// Puts the lower left corner of a node's rectangle at a point of its parent.
+void PlaceCorner(Node& node, Vec2 corner);
+// Where that corner is.
+Vec2 CornerOf(const Node& node);
+
 } // namespace engine

@@ -13,7 +13,7 @@ public:
     void Arrange() override;
 
 protected:
-    LineLayout(int axis, Vec2 align) : Layout(align), m_axis(axis) {}
+    LineLayout(int axis, Alignment align) : Layout(align), m_axis(axis) {}
 
 private:
     int m_axis;
@@ -23,14 +23,14 @@ private:
 class RowLayout : public LineLayout
 {
 public:
-    RowLayout() : LineLayout(0, {0.5f, 0.5f}) {}
+    RowLayout() : LineLayout(0, Alignment::Center) {}
 };
 
 // From top to bottom.
 class ColumnLayout : public LineLayout
 {
 public:
-    ColumnLayout() : LineLayout(1, {0.5f, 1}) {}
+    ColumnLayout() : LineLayout(1, Alignment::Top) {}
 };
 
 } // namespace engine

@@ -59,6 +59,7 @@ private:
     float m_speed = 0;
     bool m_dragging = false;
     float m_grabOffset = 0;
+    float m_lastOffset = 0;
 };
 
 } // namespace engine

@@ -10,6 +10,8 @@
 namespace engine
 {
 
+class Texture;
+
 // Words in a rectangle. Unless told otherwise they wrap, and shrink rather than spill.
 class Text : public Graphic, public PointerListener
 {
@@ -35,14 +37,15 @@ public:
     // The screen point in the middle of a link's first character.
     std::optional<Vec2> LocateLink(std::string_view name);
 
-    const Texture* GetTexture() const override;
+    // For when an outline has changed.
+    void InvalidateQuads();
+
+    void Paint(QuadBatch& batch, Color tint, float pixelsPerUnit) override;
     bool WantsWholePixels() const override { return true; }
     bool TakesPressAt(Vec2 screenPoint) override { return LinkAt(screenPoint) != nullptr; }
 
 protected:
     void Describe(Fields& field) override;
-    void BuildShape(Shape& shape, float pixelsPerUnit) override;
-    bool IsShapeOutdated() const override;
     void OnPointerClick(const PointerEvent& event) override;
 
 private:
@@ -54,11 +57,31 @@ private:
         Vec2 offset{0};
     };
 
+    struct Quad
+    {
+        const Texture* texture = nullptr;
+        Rect area;
+        Rect uv;
+        // None: the text's own.
+        std::optional<Color> color;
+    };
+
+    // All that the quads depend on, besides the layout and the outlines.
+    struct QuadKey
+    {
+        Rect rect;
+        float pixelsPerUnit = 0;
+        uint32_t atlasGeneration = 0;
+
+        friend bool operator==(const QuadKey&, const QuadKey&) = default;
+    };
+
     void InvalidateLayout();
     const Markup& GetMarkup();
     Rect BoxOf(const PlacedGlyph& glyph) const;
     const std::string* LinkAt(Vec2 screenPoint);
-    void AddCoat(Shape& shape, const Coat& coat, float pixelsPerUnit);
+    void BuildQuads(float pixelsPerUnit);
+    void AddCoat(const Coat& coat, float pixelsPerUnit);
 
     std::string m_text;
     TextFormat m_format;
@@ -71,7 +94,8 @@ private:
     std::optional<Vec2> m_layoutBox;
     std::optional<float> m_preferredFor;
     Vec2 m_preferredSize{0};
-    uint32_t m_atlasGeneration = 0;
+    std::vector<Quad> m_quads;
+    std::optional<QuadKey> m_quadKey;
 };
 
 } // namespace engine

@@ -13,30 +13,22 @@ constexpr int LargestSize = 500;
 constexpr std::size_t LongestTag = 256;
 
 // Softer than the pure primaries, so that they can be read on parchment as well as on indigo.
-constexpr std::uint32_t Blue = 0x2F7BE0FF;
-constexpr std::pair<std::string_view, std::uint32_t> NamedColors[] = {
-    {"black", 0x000000FF}, {"white", 0xFFFFFFFF},  {"grey", 0x8A8A8AFF},   {"gray", 0x8A8A8AFF},
-    {"red", 0xE0402FFF},   {"green", 0x2FA84AFF},  {"blue", Blue},         {"yellow", 0xFFD93BFF},
-    {"cyan", 0x07C8E8FF},  {"orange", 0xFF8A2BFF}, {"purple", 0x9B59E0FF},
-};
+constexpr std::pair<std::string_view, std::string_view> SoftColors[] = {
+    {"red", "#E0402F"}, {"green", "#2FA84A"}, {"blue", "#2F7BE0"}, {"yellow", "#FFD93B"}};
 
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text, int base)
+std::optional<Color> ParseColor(std::string_view text)
 {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+    for (const auto& [name, digits] : SoftColors)
+        if (text == name)
+            return Color::Parse(digits);
+    return Color::Parse(text);
 }
 
-std::optional<std::uint32_t> ParseColor(std::string_view text)
+std::optional<int> ParseNumber(std::string_view text)
 {
-    for (const auto& [name, color] : NamedColors)
-        if (text == name)
-            return color;
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9))
-        return std::nullopt;
-    const auto digits = ParseNumber<std::uint32_t>(text.substr(1), 16);
-    return digits && text.size() == 7 ? std::optional(*digits << 8 | 0xFF) : digits;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
 class Parser
@@ -89,12 +81,12 @@ private:
             style.bold = true;
         else if (const auto color = ParseColor(value); name == "color" && color)
             style.color = color;
-        else if (const auto size = ParseNumber<int>(value, 10); name == "size" && size)
+        else if (const auto size = ParseNumber(value); name == "size" && size)
             style.size = float(std::clamp(*size, 1, LargestSize));
         else if (name == "a href" && !value.empty() && value.find_first_of(" \t\n") == value.npos)
         {
             name = "a";
-            style.color = Blue;
+            style.color = ParseColor("blue");
             style.link = int(m_result.links.size());
             m_result.links.emplace_back(value);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/core/Math.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,8 +12,8 @@ namespace engine
 // What the tags around a character have made of it.
 struct CharacterStyle
 {
-    std::optional<std::uint32_t> color; // 0xRRGGBBAA; none: the text's own
-    float size = 0;                     // 0: the text's own
+    std::optional<Color> color; // none: the text's own
+    float size = 0;             // 0: the text's own
     bool bold = false;
     int link = -1; // index into Markup::links
 };

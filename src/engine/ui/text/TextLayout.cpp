@@ -29,9 +29,9 @@ bool MayBreakBetween(char32_t before, char32_t after)
 }
 } // namespace
 
-void TextLayout::Arrange(Font& font, const Markup& markup, const TextFormat& format, glm::vec2 box)
+void TextLayout::Arrange(Font& font, const Markup& markup, const TextFormat& format, Vec2 box)
 {
-    const glm::vec2 limit(box.x > 0 ? box.x + Slack : NoLimit, box.y > 0 ? box.y + Slack : NoLimit);
+    const Vec2 limit(box.x > 0 ? box.x + Slack : NoLimit, box.y > 0 ? box.y + Slack : NoLimit);
     float leastScale = 1;
     if (format.overflow == TextOverflow::Shrink)
         leastScale = format.minSize > 0 ? std::min(format.minSize / format.size, 1.0f) : DefaultLeastScale;
@@ -118,13 +118,13 @@ std::size_t TextLayout::LinesWithin(float height, float lineSpacing) const
     return count;
 }
 
-bool TextLayout::Fits(glm::vec2 limit, float lineSpacing) const
+bool TextLayout::Fits(Vec2 limit, float lineSpacing) const
 {
     return LinesWithin(limit.y, lineSpacing) == m_lines.size() &&
            std::ranges::all_of(m_lines, [&](const Line& line) { return line.width <= limit.x; });
 }
 
-void TextLayout::CutShort(Font& font, glm::vec2 limit, float lineSpacing)
+void TextLayout::CutShort(Font& font, Vec2 limit, float lineSpacing)
 {
     const auto tooWide = std::ranges::find_if(m_lines, [&](const Line& line) { return line.width > limit.x; });
     m_lines.resize(std::min(LinesWithin(limit.y, lineSpacing), std::size_t(tooWide - m_lines.begin()) + 1));
@@ -142,17 +142,18 @@ void TextLayout::CutShort(Font& font, glm::vec2 limit, float lineSpacing)
     last = Measure(last.begin, m_glyphs.size(), last.size);
 }
 
-void TextLayout::Place(const TextFormat& format, glm::vec2 box)
+void TextLayout::Place(const TextFormat& format, Vec2 box)
 {
     m_size = {};
     for (const Line& line : m_lines)
         m_size = {std::max(m_size.x, line.width), m_size.y + line.size * format.lineSpacing};
 
-    float top = (box.y - m_size.y) * format.align.y + m_size.y;
+    const Vec2 align = ToFractions(format.align);
+    float top = (box.y - m_size.y) * align.y + m_size.y;
     for (const Line& line : m_lines)
     {
         const float halfGap = (format.lineSpacing - 1) / 2;
-        glm::vec2 pen((box.x - line.width) * format.align.x, top - line.size * (halfGap + Font::Ascent));
+        Vec2 pen((box.x - line.width) * align.x, top - line.size * (halfGap + Font::Ascent));
         for (std::size_t i = line.begin; i < line.end; ++i)
         {
             m_glyphs[i].pen = pen;

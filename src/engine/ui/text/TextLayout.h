@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/ui/Alignment.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/Markup.h"
 
-#include <glm/vec2.hpp>
 #include <span>
 
 namespace engine
@@ -21,7 +21,7 @@ struct TextFormat
     float size = 32;
     float minSize = 0; // where shrinking stops; 0: six tenths of the size
     float lineSpacing = 1.3f;
-    glm::vec2 align{0.5f, 0.5f}; // 0 left or bottom, 1 right or top
+    Alignment align = Alignment::Center;
     bool bold = false;
     bool wrap = true;
     TextOverflow overflow = TextOverflow::Shrink;
@@ -34,7 +34,7 @@ struct PlacedGlyph
     char32_t code = 0;
     Glyph glyph;
     CharacterStyle style; // with the size that it ended up at
-    glm::vec2 pen{};      // on the baseline, from the box's lower left corner
+    Vec2 pen{};           // on the baseline, from the box's lower left corner
 
     float Width() const { return glyph.advance * style.size; }
 };
@@ -43,11 +43,11 @@ struct PlacedGlyph
 class TextLayout
 {
 public:
-    void Arrange(Font& font, const Markup& markup, const TextFormat& format, glm::vec2 box);
+    void Arrange(Font& font, const Markup& markup, const TextFormat& format, Vec2 box);
 
     // One for each character, blanks and line feeds too, up to where the text was cut.
     std::span<const PlacedGlyph> Glyphs() const { return m_glyphs; }
-    glm::vec2 Size() const { return m_size; }
+    Vec2 Size() const { return m_size; }
     std::size_t LineCount() const { return m_lines.size(); }
 
 private:
@@ -64,12 +64,12 @@ private:
     std::size_t LineEnd(std::size_t begin, float width) const;
     Line Measure(std::size_t begin, std::size_t end, float emptySize) const;
     std::size_t LinesWithin(float height, float lineSpacing) const;
-    bool Fits(glm::vec2 limit, float lineSpacing) const;
-    void CutShort(Font& font, glm::vec2 limit, float lineSpacing);
-    void Place(const TextFormat& format, glm::vec2 box);
+    bool Fits(Vec2 limit, float lineSpacing) const;
+    void CutShort(Font& font, Vec2 limit, float lineSpacing);
+    void Place(const TextFormat& format, Vec2 box);
 
     std::vector<PlacedGlyph> m_glyphs;
     std::vector<Line> m_lines;
-    glm::vec2 m_size{};
+    Vec2 m_size{};
 };
 } // namespace engine
