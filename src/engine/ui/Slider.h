@@ -24,6 +24,8 @@ protected:
     void OnWake() override { ShowValue(); }
 
 private:
+    // A progress bar leaves presses to the control that it is a part of.
+    bool TakesPressAt(Vec2 /*screenPoint*/) override { return IsRunning(); }
     void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
     bool OnDragBegin(const PointerEvent& /*event*/) override { return IsOperable(); }
     void OnDrag(const PointerEvent& event) override;
