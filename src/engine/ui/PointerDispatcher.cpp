@@ -44,6 +44,10 @@ Ref<Node> Offer(Ref<Node> node, Question question)
 
 void PointerDispatcher::Tick()
 {
+    // A frame's keys were typed before its press.
+    if (focus)
+        focus->ReadKeyboard();
+
     const Input& input = Service<Input>();
     const bool moved = std::exchange(m_event.position, input.PointerPosition()) != input.PointerPosition();
     if (moved && !input.WentDown())
@@ -60,8 +64,6 @@ void PointerDispatcher::Tick()
         Release();
     if (const float notches = input.Wheel(); notches != 0)
         Offer(m_hovered, [notches](PointerListener& listener) { return listener.OnWheel(notches); });
-    if (focus)
-        focus->ReadKeyboard();
 }
 
 void PointerDispatcher::Hover(Ref<Node> target)
