@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/io/Package.h"
 #include "engine/io/Resources.h"
 #include "framework/SingletonMono.h"
-#include "framework/resources/AssetKind.h"
 #include "framework/resources/Async.h"
 #include "framework/resources/ProgressCallback.h"
 #include "framework/resources/ResourcePathInfo.h"
@@ -27,6 +27,9 @@ class ResourceAsyncScene;
 struct ChessData;
 enum class TypeGrid3D;
 
+// Loads an asset of one class from an open package.
+using PackageLoader = AssetPtr<Asset> (*)(Package& package, std::string_view name);
+
 // Every asset comes through here: from the packages by logical path, or from the built-in resources by resource path.
 // Each is loaded once and kept. A callback is dropped when its owner goes first.
 class ResourceManager : public SingletonMono<ResourceManager>
@@ -42,13 +45,13 @@ public:
     template <class T>
     AssetPtr<T> LoadSync(const std::string& path)
     {
-        return std::dynamic_pointer_cast<const T>(LoadSync(path, AssetKind::Of<T>()));
+        return std::dynamic_pointer_cast<const T>(LoadSync(path, LoadPackaged<T>));
     }
 
     template <class T>
     Ref<Async> LoadAsync(const std::string& path)
     {
-        return LoadAsync(path, AssetKind::Of<T>());
+        return LoadAsync(path, LoadPackaged<T>);
     }
 
     // Calls back with the asset, or with nothing when its package lacks it. A path that is not listed is logged, gives
@@ -56,7 +59,7 @@ public:
     template <class T>
     bool LoadAsync(const std::string& path, const Tracked& owner, Callback<AssetPtr<T>> loadCompleted)
     {
-        return LoadAsync(path, AssetKind::Of<T>(), LoadBuiltin<T>, owner, Untyped(std::move(loadCompleted)));
+        return LoadAsync(path, LoadPackaged<T>, LoadBuiltin<T>, owner, Untyped(std::move(loadCompleted)));
     }
 
     // Built-in resources. One that is missing is logged and gives nothing.
@@ -106,6 +109,12 @@ private:
     }
 
     template <class T>
+    static AssetPtr<Asset> LoadPackaged(Package& package, std::string_view name)
+    {
+        return package.Load<T>(name);
+    }
+
+    template <class T>
     static AssetCallback Untyped(Callback<AssetPtr<T>> callback)
     {
         return [callback = std::move(callback)](const AssetPtr<Asset>& asset) {
@@ -115,9 +124,9 @@ private:
     }
 
     void OnResourceUnzip();
-    AssetPtr<Asset> LoadSync(const std::string& path, AssetKind kind);
-    Ref<Async> LoadAsync(const std::string& path, AssetKind kind);
-    bool LoadAsync(const std::string& path, AssetKind kind, Resources::Loader builtin, const Tracked& owner,
+    AssetPtr<Asset> LoadSync(const std::string& path, PackageLoader load);
+    Ref<Async> LoadAsync(const std::string& path, PackageLoader load);
+    bool LoadAsync(const std::string& path, PackageLoader load, Resources::Loader builtin, const Tracked& owner,
                    AssetCallback loadCompleted);
     AssetPtr<Asset> LoadResourcesSync(const std::string& path, Resources::Loader load);
     void LoadResourcesAsync(const std::string& path, Resources::Loader load, const Tracked& owner,
