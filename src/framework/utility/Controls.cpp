@@ -55,7 +55,7 @@ void UIButtonDefault(const Ref<Component>& button)
 bool IsOverUI()
 {
     auto& results = Service<PointerHits>().results;
-    UI::HitTest(Input::PointerPosition(), results);
+    UI::HitTest(Service<Input>().PointerPosition(), results);
     return std::ranges::any_of(results, [](const Ref<Node>& hit) { return hit->GetLayer() == Layer::UI; });
 }
 

@@ -1,12 +1,14 @@
 #include "framework/utility/TimeStamps.h"
 
+#include "match/GameManager.h"
+
 namespace hexleap::Utility
 {
 
-// UNFINISHED
 int GetServerOffsetSeconds()
 {
-    return 0;
+    const Ref<GameManager> game = GameManager::Existing();
+    return game ? game->m_serverTimeDiffSeconds : 0;
 }
 
 } // namespace hexleap::Utility

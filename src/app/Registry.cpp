@@ -1,0 +1,51 @@
+#include "app/Registry.h"
+
+#include "app/FrameWork.h"
+#include "engine/core/Service.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "framework/Audio.h"
+#include "screens/UIPanelManager.h"
+#include "screens/notices/UILoading.h"
+#include "screens/notices/UINotice.h"
+
+namespace hexleap
+{
+
+namespace
+{
+
+template <class T>
+void Add()
+{
+    Service<ComponentRegistry>().Add<T>(ShortTypeName(typeid(T)));
+}
+
+} // namespace
+
+void RegisterGameComponents()
+{
+    // Start-up
+    Add<FrameWork>();
+    Add<Audio>();
+
+    // Board
+
+    // Match
+
+    // Screens
+    Add<UIPanelManager>();
+    Add<UILoading>();
+    Add<UINotice>();
+
+    // Tutorial
+
+    // Login
+
+    // Lobby
+
+    // Shop and bag
+
+    // Editor and bench
+}
+
+} // namespace hexleap
