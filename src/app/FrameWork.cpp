@@ -1,5 +1,6 @@
 #include "app/FrameWork.h"
 
+#include "board/MissionManager.h"
 #include "engine/Application.h"
 #include "engine/io/Preferences.h"
 #include "framework/Log.h"
@@ -34,7 +35,7 @@ void FrameWork::OnStart()
     Application::SetRunInBackground(true);
 
     SDKManager::Instance().Init();
-    // UNFINISHED: MissionManager::Instance().Init();
+    MissionManager::Instance().Init();
     MessageManager::Instance().Init();
     TimeManager::Instance().Init();
     ExcelDataManager::Init();

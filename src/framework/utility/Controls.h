@@ -32,6 +32,5 @@ void SetActive(const Ref<Node>& node, bool active);
 void SetActive(const Ref<Component>& component, bool active);
 
 void ResetTranform(Node& node);
-void SetObjRenderSortingOrder(const Node& node, int order);
 
 } // namespace hexleap::Utility
