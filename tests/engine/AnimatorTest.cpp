@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ToggleGroup.h"
 #include "support/LogWatcher.h"
 #include "support/SourceFolder.h"
 
@@ -111,12 +112,14 @@ TEST(Kit, EveryPieceBuildsWithoutAnError)
 {
     const hexleap::LogWatcher log;
     World world;
+    const Ref<Node> parent = Node::Create("Parent");
+    parent->AddComponent<ToggleGroup>();
     for (const auto& file : std::filesystem::directory_iterator(hexleap::SourceFolder() / "assets/builtin/Kit"))
     {
         if (file.path().extension() != ".json")
             continue;
         const auto piece = Resources::Load<Prefab>("Kit/" + file.path().stem().string());
-        EXPECT_TRUE(piece && piece->Instantiate()) << file.path();
+        EXPECT_TRUE(piece && piece->Instantiate(parent)) << file.path();
     }
     world.Step(1);
 }

@@ -52,8 +52,16 @@ void Timeline::PlayRound(double time)
         const double share = time < duration - TimeSlack ? time / duration : 1;
         Show(yoyo && m_round % 2 == 1 ? 1 - share : share);
     }
+    // A stop at each start keeps the order of things in a long frame.
+    while (m_started < m_children.size() && m_children[m_started].at <= time + TimeSlack)
+        PlayChildren(m_children[m_started++].at);
+    PlayChildren(time);
+}
+
+void Timeline::PlayChildren(double time)
+{
     // By index: a callback may add to the sequence.
-    for (size_t i = 0; i < m_children.size() && m_children[i].at <= time + TimeSlack && IsActive(); ++i)
+    for (size_t i = 0; i < m_started && IsActive(); ++i)
         m_children[i].timeline->PlayTo(time - m_children[i].at);
 }
 
@@ -83,6 +91,7 @@ void Timeline::Rewind()
 
 void Timeline::RewindChildren()
 {
+    m_started = 0;
     // The last first, so that the earliest change of a value has the final word.
     for (size_t i = m_children.size(); i-- > 0;)
         m_children[i].timeline->Rewind();

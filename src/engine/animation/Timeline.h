@@ -47,11 +47,13 @@ private:
 
     void PlayTo(double time);
     void PlayRound(double time);
+    void PlayChildren(double time);
     void Show(double share);
     void Rewind();
     void RewindChildren();
 
     std::vector<Child> m_children; // by time
+    size_t m_started = 0;          // how many of them this round has reached
     std::function<void(float)> m_apply;
     double m_time = 0;
     int64_t m_round = 0;
