@@ -191,7 +191,8 @@ void Read(const Data& data, float& value)
 
 void Read(const Data& data, std::string& value)
 {
-    value = data.AsString();
+    // A parameter that is a number, such as the counter of a run, may stand for a whole text.
+    value = data.IsNumber() ? Format("{0}", data.AsNumber()) : data.AsString();
 }
 
 void Read(const Data& data, Vec2& value)
