@@ -1,0 +1,97 @@
+#include "drive/Commands.h"
+
+#include "drive/Arguments.h"
+#include "engine/core/Format.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace hexleap
+{
+namespace
+{
+
+using Answer = nlohmann::ordered_json;
+
+struct Command
+{
+    // The name, then a word for each argument. TEXT and FILE take the rest of the line.
+    std::string_view usage;
+    void (*run)(Driver&, Arguments&, Answer&);
+};
+
+const Command Commands[] = {
+    {"step SECONDS", [](Driver& driver, Arguments& in, Answer&) { driver.Step(in.Number()); }},
+    {"wait PATH", [](Driver& driver, Arguments& in, Answer&) { driver.Wait(in.Word()); }},
+    {"gone PATH", [](Driver& driver, Arguments& in, Answer&) { driver.Gone(in.Word()); }},
+    {"click PATH", [](Driver& driver, Arguments& in, Answer&) { driver.Click(in.Word()); }},
+    {"hold PATH SECONDS",
+     [](Driver& driver, Arguments& in, Answer&) {
+         const std::string_view path = in.Word();
+         driver.Hold(path, in.Number());
+     }},
+    {"type PATH TEXT",
+     [](Driver& driver, Arguments& in, Answer&) {
+         const std::string_view path = in.Word();
+         driver.Type(path, in.Rest());
+     }},
+    {"text PATH", [](Driver&, Arguments& in, Answer& out) { out["text"] = Driver::TextOf(in.Word()); }},
+    {"shot FILE", [](Driver& driver, Arguments& in, Answer&) { driver.Shot(in.Rest()); }},
+};
+
+int CountWords(std::string_view line)
+{
+    int count = 0;
+    for (size_t i = 0; i < line.size(); ++i)
+        count += line[i] != ' ' && (i == 0 || line[i - 1] == ' ');
+    return count;
+}
+
+// Checked before the command runs, so that a mistyped line does nothing.
+bool Fits(std::string_view line, std::string_view usage)
+{
+    const int spare = CountWords(line) - CountWords(usage);
+    return spare == 0 || (spare > 0 && (usage.ends_with("TEXT") || usage.ends_with("FILE")));
+}
+
+void Run(Driver& driver, std::string_view line, Answer& answer)
+{
+    Arguments arguments(line);
+    const std::string_view name = CountWords(line) > 0 ? arguments.Word() : "";
+    const auto* command =
+        std::ranges::find(Commands, name, [](const Command& each) { return Arguments(each.usage).Word(); });
+    if (command == std::end(Commands))
+        throw DriveError(Format("unknown command \"{0}\"", name));
+    if (!Fits(line, command->usage))
+        throw DriveError(Format("usage: {0}", command->usage));
+    command->run(driver, arguments, answer);
+}
+
+} // namespace
+
+std::string RunCommand(Driver& driver, std::string_view line)
+{
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    Answer answer = {{"ok", true}};
+    try
+    {
+        Run(driver, line, answer);
+    }
+    catch (const std::exception& error)
+    {
+        answer = {{"ok", false}, {"error", error.what()}};
+    }
+    return answer.dump(-1, ' ', false, Answer::error_handler_t::replace);
+}
+
+std::string DescribeCommands()
+{
+    std::string text;
+    for (const Command& command : Commands)
+        text += Format("  {0}\n", command.usage);
+    return text;
+}
+
+} // namespace hexleap
