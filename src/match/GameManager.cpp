@@ -1,4 +1,3 @@
-#if __has_include("board/MissionManager.h")
 #include "match/GameManager.h"
 
 #include "board/Grid3D.h"
@@ -114,4 +113,3 @@ void GameManager::StartDayTimer()
 }
 
 } // namespace hexleap
-#endif

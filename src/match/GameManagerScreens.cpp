@@ -1,4 +1,3 @@
-#if __has_include("board/MissionManager.h")
 // The game manager's dealings with the screens: entering a match and logging out.
 #include "match/GameManager.h"
 
@@ -70,4 +69,3 @@ void GameManager::ClearAccountData()
 }
 
 } // namespace hexleap
-#endif

@@ -1,9 +1,9 @@
-#if __has_include("framework/utility/Controls.h")
 #include "screens/notices/UINotice.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/GridLayout.h"
 #include "framework/config/ExcelDataManager.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/utility/Controls.h"
@@ -171,4 +171,3 @@ void UINotice::FlyAway(Node& itemList, Vec3 to, Callback<> callback)
 }
 
 } // namespace hexleap
-#endif
