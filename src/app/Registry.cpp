@@ -4,7 +4,9 @@
 #include "engine/core/Service.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/Audio.h"
+#include "screens/UIEmpty.h"
 #include "screens/UIPanelManager.h"
+#include "screens/notices/AnimationObject.h"
 #include "screens/notices/UILoading.h"
 #include "screens/notices/UINotice.h"
 
@@ -36,6 +38,8 @@ void RegisterGameComponents()
     Add<UIPanelManager>();
     Add<UILoading>();
     Add<UINotice>();
+    Add<AnimationObject>();
+    Add<UIEmpty>();
 
     // Tutorial
 
