@@ -25,6 +25,8 @@ constexpr float LeastSpeed = 15;
 constexpr float Stretch = 0.35f;
 constexpr float IndicatorThickness = 6;
 constexpr float IndicatorInset = 3;
+// Keeps its ends out of a frame's round corners.
+constexpr float IndicatorEndGap = 14;
 constexpr float LeastIndicatorLength = 40;
 
 float Remaining(float rate)
@@ -174,12 +176,13 @@ void ScrollView::PlaceIndicator() const
 {
     const int axis = AxisIndex();
     const Rect view = m_content->Parent()->LocalRect();
-    const float track = view.Size()[axis];
+    const float seen = view.Size()[axis];
+    const float track = seen - 2 * IndicatorEndGap;
     Vec2 size(IndicatorThickness);
-    size[axis] = Range() > 1 ? glm::max(track * track / (track + Range()), LeastIndicatorLength) : 0;
+    size[axis] = Range() > 1 ? glm::max(track * seen / (seen + Range()), LeastIndicatorLength) : 0;
 
     Vec2 corner(view.max.x - IndicatorThickness - IndicatorInset, view.min.y + IndicatorInset);
-    corner[axis] = view.min[axis] + (track - size[axis]) * Position();
+    corner[axis] = view.min[axis] + IndicatorEndGap + (track - size[axis]) * Position();
     m_indicator->GetNode().SetSizeDelta(size);
     PlaceCorner(m_indicator->GetNode(), corner);
 }
