@@ -10,6 +10,7 @@
 #include "engine/render/Window.h"
 #include "engine/render/gl/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/text/Font.h"
 
 #include <SDL.h>
 
@@ -43,6 +44,8 @@ Application::Application(Options options)
     : m_options(std::move(options)), m_frame(std::make_unique<FrameBuilder>()), m_world(std::make_unique<World>())
 {
     Service<Input>().SetScreen({m_options.width, m_options.height});
+    // Now, so that a missing font ends the program with one line instead of failing in every text.
+    Service<Font>();
     if (!m_options.unseen)
         StartGraphics();
 }

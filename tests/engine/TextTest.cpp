@@ -1,8 +1,10 @@
+#include "engine/Application.h"
 #include "engine/core/Service.h"
 #include "engine/scene/World.h"
 #include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/text/TextLayout.h"
 #include "engine/ui/text/Utf8.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -88,6 +90,16 @@ TEST_F(TextTest, AFullAtlasTurnsThePageAndKeepsThisFramesGlyphs)
     const auto again = atlas.Find(glyph, 300, 0);
     EXPECT_GT(again.texture->Width(), first.texture->Width());
     EXPECT_EQ(again.area, first.area);
+}
+
+TEST(FontTest, WithoutTheFontTheProgramSaysWhatToInstall)
+{
+    const hexleap::TempFolder folder;
+    setenv("FONTCONFIG_FILE",
+           folder.Write("fonts.conf", "<fontconfig><cachedir>/nonexistent</cachedir></fontconfig>").c_str(), 1);
+    EXPECT_THAT([] { const Application application({.unseen = true}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("fonts-noto-cjk")));
+    unsetenv("FONTCONFIG_FILE");
 }
 
 } // namespace
