@@ -41,7 +41,9 @@ void LoadFirstScene(const std::string& scene)
         {"launch", "Scenes/Launch"}, {"editor", "Scenes/Editor"}, {"bench", "Scenes/Bench"}};
     const std::filesystem::path path = shortNames.contains(scene) ? shortNames.at(scene) : scene;
     const auto prefab = Resources::Load<Prefab>(path.string());
-    if (!prefab || !Service<Scenes>().Load(path.filename(), *prefab))
+    // A scene keeps only its root's children, so a page whose root is its canvas is built whole.
+    const bool isPage = prefab && prefab->Source().Find("Canvas");
+    if (!prefab || (isPage ? !prefab->Instantiate() : !Service<Scenes>().Load(path.filename(), *prefab)))
         throw std::runtime_error(Format("the scene \"{0}\" cannot be loaded; try launch, editor or bench", scene));
 }
 
