@@ -2,6 +2,7 @@
 
 #include "board/Grid3DData.h"
 #include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "framework/config/DataParse.h"
 #include "framework/kinds/Team.h"
 
@@ -16,7 +17,7 @@ constexpr int TutorialMapType = 2;
 
 std::string ReadConfig(const std::string& name)
 {
-    const auto file = std::filesystem::path(HEXLEAP_CONFIG_DIR) / name;
+    const auto file = ProjectFolder() / "assets/packaged/Config" / name;
     auto text = engine::Files::Read(file);
     if (!text)
         throw std::runtime_error("cannot read " + file.string());
@@ -66,6 +67,12 @@ Map ReadMap(int id, const Content& content)
     return map;
 }
 } // namespace
+
+std::filesystem::path ProjectFolder()
+{
+    // Programs land in build/PRESET/bin.
+    return engine::Paths::ProgramFolder().parent_path().parent_path().parent_path();
+}
 
 Content::Content()
 {

@@ -49,6 +49,9 @@ struct Map
     std::vector<Hex> neutrals;
 };
 
+// The root of the checkout that the running program was built from.
+std::filesystem::path ProjectFolder();
+
 // The tables and maps, which the server shares with the client.
 struct Content
 {

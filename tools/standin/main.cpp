@@ -1,3 +1,4 @@
+#include "engine/io/Paths.h"
 #include "standin/Server.h"
 
 #include <CLI/CLI.hpp>
@@ -34,19 +35,21 @@ int main(int argc, char** argv)
 {
     standin::ServerOptions options;
     options.seed = std::random_device()();
-    options.dataDir = DefaultDataDir();
-    std::filesystem::path settings = HEXLEAP_LOCAL_SETTINGS;
+    std::filesystem::path settings = standin::ProjectFolder() / "settings/local.json";
 
     CLI::App app("Stands in for Hexleap's servers, on this machine only. A development tool.");
     app.add_option("--host", options.host, "The loopback address to listen on")->capture_default_str();
     app.add_option("--settings", settings, "The client's settings file (default: settings/local.json)");
-    app.add_option("--data-dir", options.dataDir, "The folder of the account file")->capture_default_str();
+    app.add_option("--data-dir", options.dataDir,
+                   "The account file's folder (default: $XDG_DATA_HOME/hexleap/standin)");
     app.add_option("--seed", options.seed, "Makes maps, seats, prizes and the bot repeatable");
     app.add_flag("--tutorial-done", options.tutorialDone, "New accounts start past the tutorial, with every item");
     app.add_option("--pace", options.match.pace, "Scales the bot's waits (default: 1)")->check(CLI::NonNegativeNumber);
     try
     {
         app.parse(argc, argv);
+        if (options.dataDir.empty())
+            options.dataDir = engine::Paths::DefaultUser("hexleap/standin");
         options.settings = Settings::Load(settings);
         Serve(options);
         return 0;
