@@ -1,6 +1,7 @@
 #include "standin/ScriptedClient.h"
 
 #include "engine/io/Files.h"
+#include "online/account/AccountTexts.h"
 
 #include <gmock/gmock.h>
 
@@ -16,15 +17,15 @@ TEST(Login, ChecksPasswordTokenAndSign)
     StandIn servers;
     ScriptedClient client(servers);
     ASSERT_TRUE(client.FetchToken(servers.PasswordDigest()));
-    EXPECT_FALSE(client.FetchToken(UpperDigest("another password")));
+    EXPECT_FALSE(client.FetchToken(SaltedDigest("another password", "")));
     EXPECT_FALSE(ScriptedClient(servers, "newcomer").FetchToken("not-a-digest"));
     EXPECT_FALSE(ScriptedClient(servers, "%FF").FetchToken(servers.PasswordDigest()));
 
     const PlayerConnect genuine = client.credentials;
-    client.credentials.set_sign(UpperDigest("forged"));
+    client.credentials.set_sign(SaltedDigest(genuine.account() + genuine.token(), "another salt"));
     EXPECT_EQ(client.Connect(), e_rmt_pwd_error);
     client.credentials.set_token("guess");
-    client.credentials.set_sign(UpperDigest(genuine.account() + "guess" + servers.options.settings.sign_salt));
+    client.credentials.set_sign(SaltedDigest(genuine.account() + "guess", servers.options.settings.sign_salt));
     EXPECT_EQ(client.Connect(), e_rmt_pwd_error);
     EXPECT_FALSE(servers.IsOnline());
 

@@ -1,6 +1,7 @@
 #include "standin/ScriptedClient.h"
 
 #include "framework/utility/Encoding.h"
+#include "online/account/AccountTexts.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -42,7 +43,7 @@ bool ScriptedClient::FetchToken(const std::string& passwordDigest)
     credentials.set_account(reply["accReal"].get<std::string>());
     credentials.set_token(reply["token"].get<std::string>());
     credentials.set_sign(
-        UpperDigest(credentials.account() + credentials.token() + m_servers.options.settings.sign_salt));
+        SaltedDigest(credentials.account() + credentials.token(), m_servers.options.settings.sign_salt));
     return true;
 }
 

@@ -4,11 +4,10 @@
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
-#include "framework/utility/Encoding.h"
+#include "online/account/AccountTexts.h"
 #include "support/Loopback.h"
 #include "support/SourceFolder.h"
 
-#include <cctype>
 #include <stdexcept>
 
 namespace hexleap
@@ -56,9 +55,7 @@ StandIn::StandIn(NewAccounts accounts)
 
 std::string StandIn::PasswordDigest() const
 {
-    std::string digest = Utility::MD5Encrypt(options.settings.test_password + options.settings.password_salt);
-    std::ranges::transform(digest, digest.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return digest;
+    return SaltedDigest(options.settings.test_password, options.settings.password_salt);
 }
 
 void StandIn::PumpEveryFrame()

@@ -1,10 +1,8 @@
 #include "standin/Server.h"
 
-#include "framework/utility/Encoding.h"
+#include "online/account/AccountTexts.h"
 #include "standin/Wire.h"
 #include "standin/lobby/Lobby.h"
-
-#include <cctype>
 
 namespace hexleap::standin
 {
@@ -12,13 +10,6 @@ namespace hexleap::standin
 namespace
 {
 constexpr int FewItems = 3;
-
-std::string Sign(const PlayerConnect& login, const Settings& settings)
-{
-    std::string sign = Utility::MD5Encrypt(login.account() + login.token() + settings.sign_salt);
-    std::ranges::transform(sign, sign.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return sign;
-}
 } // namespace
 
 Server::Server(const ServerOptions& options)
@@ -125,7 +116,8 @@ bool Server::Connect(int connection, const CMD_MSG& message)
     const PlayerConnect& login = request->connectinfo();
     Account* account = m_accounts.Find(login.account());
     const bool isGenuine =
-        account && login.sign() == Sign(login, m_options.settings) && AccountStore::HoldsToken(*account, login.token());
+        account && login.sign() == SaltedDigest(login.account() + login.token(), m_options.settings.sign_salt) &&
+        AccountStore::HoldsToken(*account, login.token());
     if (isGenuine)
     {
         EndSession(connection);
