@@ -213,11 +213,11 @@ TEST_F(RulesTest, SkillsThatMove)
 
     Mine(Star).at = {2, -2};
     ASSERT_EQ(match->UseSkill(0, {103, Star}), e_rmt_success);
-    EXPECT_EQ(Mine(Star).at, (Hex{3, -2}));
+    EXPECT_EQ(Mine(Star).at, (Hex{2, -1}));
     PassTurns(2);
-    GetBoard().tiles[{3, -1}].cost = 99;
+    GetBoard().tiles[{2, 0}].cost = 99;
     EXPECT_EQ(match->UseSkill(0, {105, Star, 3, 0}), e_rmt_cannot_to_dstpos);
-    ASSERT_EQ(match->UseSkill(0, {105, Star, 3, -1}), e_rmt_success);
+    ASSERT_EQ(match->UseSkill(0, {105, Star, 2, 0}), e_rmt_success);
     EXPECT_EQ(Mine(Star).vitality, 12 - 6 + 2 - 5 + 2);
     EXPECT_EQ(match->Turn(), 1);
 }
