@@ -52,9 +52,9 @@ protected:
     // Lets every request under way finish.
     std::vector<std::string> Settle()
     {
-        Run(0.1);
+        StepWorld(0.1);
         EXPECT_TRUE(PumpUntil([] { return !Web::IsBusy(); }));
-        Run(0.1);
+        StepWorld(0.1);
         const std::scoped_lock lock(m_lock);
         return std::exchange(m_requests, {});
     }

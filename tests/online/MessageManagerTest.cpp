@@ -25,7 +25,7 @@ protected:
     Replies()
     {
         MessageManager::Instance().Init();
-        Run(0.1);
+        StepWorld(0.1);
         Const::Get().ExpendBagCost = 500;
         Const::Get().ChangeNameCost = 30;
     }

@@ -82,14 +82,14 @@ TEST_F(ConnectionLife, LogsInWithTheFieldsAsTheyWereAndPumpsTheReplies)
 TEST_F(ConnectionLife, OneHeartbeatRunsUntilTheClose)
 {
     net.StartHeartBeat();
-    Run(20);
+    StepWorld(20);
     net.StartHeartBeat();
-    Run(29);
+    StepWorld(29);
     EXPECT_THAT(server.TakeSent(), ElementsAre("301", "301"));
-    Run(61.9);
+    StepWorld(61.9);
     EXPECT_THAT(server.TakeSent(), ElementsAre("301", "301", "301"));
     net.OnCloseSocket();
-    Run(61);
+    StepWorld(61);
     EXPECT_THAT(server.TakeSent(), IsEmpty());
 }
 
@@ -99,10 +99,10 @@ TEST_F(ConnectionLife, ALossLeadsToANewLoginHalfASecondLater)
     for (int loss = 1; loss <= 3; ++loss)
     {
         LoseConnection();
-        Run(0.4);
+        StepWorld(0.4);
         SendGameOp(GameOp::Surrender); // must not turn up on the next connection
         EXPECT_EQ(log.Count("开始连接服务器"), loss);
-        Run(0.2);
+        StepWorld(0.2);
         AcceptLogin();
         SendAskLogin();
         EXPECT_EQ(peer.Read(), "5003");
@@ -112,13 +112,15 @@ TEST_F(ConnectionLife, ALossLeadsToANewLoginHalfASecondLater)
 TEST_F(ConnectionLife, ClosingIsNoLossAndCancelsAPendingLogin)
 {
     LogIn();
+    SendLeaveGame();
     net.OnLoginTCP();
+    EXPECT_EQ(peer.Read(), "5008");
     EXPECT_EQ(peer.Read(), "closed");
     AcceptLogin();
 
     LoseConnection();
     net.OnCloseSocket();
-    Run(2);
+    StepWorld(2);
     NetManager::Destroy(); // waits for the threads, so any further attempt has been logged
     EXPECT_EQ(log.Count("开始连接服务器"), 2);
 }
@@ -153,7 +155,8 @@ TEST_F(ConnectionLife, FiveHundredCyclesLeaveNoThreadOrDescriptor)
         std::this_thread::sleep_for(std::chrono::microseconds(cycle));
         net.OnCloseSocket();
         peer.HangUp();
-        ASSERT_TRUE(PumpUntil([&] { return inUse() <= before && inUse().second <= before.second; })) << cycle;
+        ASSERT_TRUE(PumpUntil([&] { return inUse().first <= before.first && inUse().second <= before.second; }))
+            << cycle;
         while (peer.HasCaller())
             peer.Accept();
     }

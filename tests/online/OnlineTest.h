@@ -15,7 +15,7 @@ namespace hexleap
 {
 
 // A world with the tables but no screens.
-class OnlineTest : public GameWorld
+class OnlineTest : public testing::Test, public GameWorld
 {
 protected:
     // Runs frames in which no game time passes, until the network has brought the condition about.

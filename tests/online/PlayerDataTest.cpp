@@ -141,7 +141,7 @@ TEST_F(PlayerState, MatchPlayersAreSeatedAndCleared)
 
 TEST_F(PlayerState, MidnightAsksForTheDaysStateAndOnTheFirstForTheStock)
 {
-    Run(0.1);
+    StepWorld(0.1);
     for (const int day : {2, 1})
     {
         std::tm noon{.tm_hour = 12, .tm_mday = day, .tm_mon = 2, .tm_year = 130};

@@ -29,6 +29,12 @@ struct Connection::Socket
         std::error_code notConnected;
         stream.shutdown(tcp::socket::shutdown_both, notConnected);
     }
+
+    void End()
+    {
+        Shutdown();
+        completions.stop();
+    }
 };
 
 Connection::Connection(Inbox& inbox, std::function<void()> onLoss)
@@ -163,6 +169,7 @@ void Connection::ContinueSend()
 void Connection::OnSendData(std::error_code error, std::size_t count)
 {
     const std::scoped_lock lock(m_lock);
+    m_curSend->AddPos(count);
     if (m_state != ConnectionState::Connected)
         return;
     if (error)
@@ -171,7 +178,6 @@ void Connection::OnSendData(std::error_code error, std::size_t count)
         BeginDisconnect();
         return;
     }
-    m_curSend->AddPos(count);
     if (m_curSend->IsFinish())
         SendAsync();
     else
@@ -200,13 +206,22 @@ void Connection::OnBeginReconnect()
 void Connection::Stop()
 {
     const std::scoped_lock lock(m_lock);
-    m_stopped = true;
-    if (m_state == ConnectionState::Connected && !m_curSend)
-        FlushWithoutWaiting();
+    if (m_stopped.exchange(true))
+        return;
+    if (m_state == ConnectionState::Connected)
+        asio::post(m_socket->completions, [this] { OnClose(); });
+    else
+        m_socket->End();
     SetState(ConnectionState::Disconnect);
+}
+
+void Connection::OnClose()
+{
+    const std::scoped_lock lock(m_lock);
+    if (!m_curSend || m_curSend->IsFinish())
+        FlushWithoutWaiting();
     m_sendQue.clear();
-    m_socket->Shutdown();
-    m_socket->completions.stop();
+    m_socket->End();
 }
 
 // A log-out sends its farewell and closes in one frame, before the send thread has woken.

@@ -33,7 +33,8 @@ public:
     // Drops the frame unless connected.
     void Send(std::string frame);
 
-    // Tells every thread to end, without waiting for them.
+    // Tells every thread to end, without waiting for them. Of the queued frames, only what the kernel takes at once
+    // leaves.
     void Stop();
 
     bool IsFinished() const { return m_threads.IsIdle(); }
@@ -48,6 +49,7 @@ private:
     void SendThread();
     void OnSendData(std::error_code error, std::size_t count);
     void OnBeginReconnect();
+    void OnClose();
 
     // These expect m_lock to be held.
     void BeginConnect(const ConnectPlan& plan);
