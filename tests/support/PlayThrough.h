@@ -3,6 +3,7 @@
 #include "app/Client.h"
 #include "drive/Driver.h"
 #include "support/LogWatcher.h"
+#include "support/StandIn.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@
 namespace hexleap
 {
 
-// The whole client under the driver, with its own data folder and the local settings moved to its own loopback address.
+// The whole client under the driver, with its own data folder and stand-in servers that keep step with it.
 // A command that fails ends and fails the test, and so does an error in the log that the test has not claimed.
 class PlayThrough : public testing::Test
 {
@@ -25,9 +26,8 @@ protected:
 
     LogWatcher log;
     TempFolder folder;
+    StandIn servers;
     ClientOptions options;
-    // Becomes the `beforeFrame` of every driver that is started.
-    std::function<void(float)> beforeFrame;
     std::optional<Client> client;
     std::optional<Driver> driver;
 };

@@ -64,10 +64,7 @@ long FrameCount(double seconds)
 
 void Driver::Frame()
 {
-    constexpr float Length = 1.0f / FramesPerSecond;
-    if (beforeFrame)
-        beforeFrame(Length);
-    m_application.Frame(Length, false);
+    m_application.Frame(1.0f / FramesPerSecond, false);
 }
 
 void Driver::DeliverEvents()

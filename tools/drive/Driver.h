@@ -64,8 +64,6 @@ public:
 
     // The real time after which a wait fails.
     std::chrono::milliseconds patience = std::chrono::seconds(10);
-    // Lets a server in the same process keep step; it is given the frame's seconds.
-    std::function<void(float)> beforeFrame;
 
 private:
     void Frame();
