@@ -157,7 +157,7 @@ std::string DecryptDes(std::string_view str, std::string_view key)
     const std::size_t padding = static_cast<std::uint8_t>(data->back());
     if (padding == 0 || padding > DES_BLOCK_SIZE || !data->ends_with(std::string(padding, data->back())))
         return std::string(str);
-    data->resize(data->size() - padding);
+    data->erase(data->size() - padding);
     return FromUtf16(*data).value_or(std::string(str));
 }
 
