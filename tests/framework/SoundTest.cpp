@@ -2,7 +2,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/Prefab.h"
 #include "framework/Audio.h"
 #include "framework/Const.h"
 #include "support/GameWorld.h"
@@ -19,16 +19,13 @@ namespace
 
 using Channel = Audio::ChannelType;
 
-// The start scene's Audio, and nothing else of that scene.
 class Sound : public testing::Test
 {
 protected:
     static Audio& Start()
     {
         Audio::Destroy();
-        const Ref<Node> scene = Resources::Load<Prefab>("Scenes/Launch")->InstantiateInactive();
-        scene->Find("Audio")->SetParent(nullptr);
-        scene->DestroyNow();
+        Resources::Load<Prefab>("Scenes/Sounds")->Instantiate();
         return Audio::Instance();
     }
 

@@ -33,30 +33,6 @@ bool AddEntry(zip_t* archive, const std::string& name, const std::string& bytes)
            zip_file_set_dostime(archive, index, 0, FixedDate, 0) == 0;
 }
 
-std::string Zip(const FileTree& entries)
-{
-    const std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> buffer(
-        zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
-    zip_t* archive = zip_open_from_source(buffer.get(), ZIP_TRUNCATE, nullptr);
-    if (!archive)
-        throw std::runtime_error("cannot start a package");
-    zip_source_keep(buffer.get());
-    const auto add = [&](const auto& entry) { return AddEntry(archive, entry.first, entry.second); };
-    if (!std::ranges::all_of(entries, add) || zip_close(archive) != 0)
-    {
-        const std::string problem = zip_strerror(archive);
-        zip_discard(archive);
-        throw std::runtime_error("cannot write a package: " + problem);
-    }
-
-    zip_stat_t written;
-    zip_source_stat(buffer.get(), &written);
-    std::string bytes(written.size, '\0');
-    if (zip_source_open(buffer.get()) != 0 || zip_source_read(buffer.get(), bytes.data(), bytes.size()) < 0)
-        throw std::runtime_error("cannot read a package back");
-    return bytes;
-}
-
 std::string CachedZip(const FileTree& entries, const Cache& cache)
 {
     std::string contents;
@@ -82,6 +58,30 @@ std::string FileListLine(const std::string& path, const std::string& bytes)
            std::to_string(bytes.size()) + '\n';
 }
 } // namespace
+
+std::string Zip(const FileTree& entries)
+{
+    const std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> buffer(
+        zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
+    zip_t* archive = zip_open_from_source(buffer.get(), ZIP_TRUNCATE, nullptr);
+    if (!archive)
+        throw std::runtime_error("cannot start a package");
+    zip_source_keep(buffer.get());
+    const auto add = [&](const auto& entry) { return AddEntry(archive, entry.first, entry.second); };
+    if (!std::ranges::all_of(entries, add) || zip_close(archive) != 0)
+    {
+        const std::string problem = zip_strerror(archive);
+        zip_discard(archive);
+        throw std::runtime_error("cannot write a package: " + problem);
+    }
+
+    zip_stat_t written;
+    zip_source_stat(buffer.get(), &written);
+    std::string bytes(written.size, '\0');
+    if (zip_source_open(buffer.get()) != 0 || zip_source_read(buffer.get(), bytes.data(), bytes.size()) < 0)
+        throw std::runtime_error("cannot read a package back");
+    return bytes;
+}
 
 FileTree PackPackages(const std::vector<SourceFile>& assets, const Cache& cache)
 {
