@@ -94,7 +94,7 @@ TEST_F(Packages, LoadsFromADamagedInstallationEndWithNothing)
         {[&] { Replace("a.ab", "short"); }, "Cannot open the package"},
         {[&] { Replace("a.ab", std::string(200, 'x')); }, "Cannot open the package"},
         {[&] { SetManifest(R"({"a.ab": ["b.ab"], "b.ab": ["a.ab"]})"); }, "a.ab"},
-        {[&] { SetManifest(R"({"a.ab": ["../b.ab"]})"); }, "outside the package folder"},
+        {[&] { SetManifest(R"({"a.ab": ["../b.ab"]})"); }, "out of the package folder"},
         {[&] { std::filesystem::remove(program / "Android/ABResource/ABResource"); }, "no package manifest"},
     };
     for (const auto& [damage, complaint] : damages)

@@ -1,11 +1,8 @@
 #include "framework/resources/AssetBundleDependent.h"
 
-#include "engine/io/Files.h"
 #include "engine/io/Package.h"
 #include "framework/Log.h"
 #include "framework/resources/ResourcePathConfig.h"
-
-#include <algorithm>
 
 namespace hexleap
 {
@@ -23,13 +20,7 @@ std::optional<std::vector<std::string>> AssetBundleDependent::GetDependent(const
 {
     if (!manifest)
         Init();
-    auto dependencies = manifest ? manifest->AllDependencies(bundleName) : std::nullopt;
-    if (dependencies && !std::ranges::all_of(*dependencies, Files::IsSafeRelativePath))
-    {
-        Log::Error("The manifest makes {0} depend on a file outside the package folder", bundleName);
-        return std::nullopt;
-    }
-    return dependencies;
+    return manifest ? manifest->AllDependencies(bundleName) : std::nullopt;
 }
 
 } // namespace hexleap

@@ -14,7 +14,7 @@ public:
 
     void Init();
     void UnInit() { manifest = nullptr; }
-    // Nothing, and logged, when the manifest is missing, is cyclic or points out of the package folder.
+    // Nothing, and logged, when the manifest is missing or cyclic.
     std::optional<std::vector<std::string>> GetDependent(const std::string& bundleName);
 
 private:

@@ -17,6 +17,8 @@ namespace
 
 Routine DeliverWhenDone(Ref<Async> handle, Callback<AssetPtr<Asset>> loadCompleted)
 {
+    // Even for an asset that is there already, so that a second load runs in the same order as the first.
+    co_await NextFrame;
     co_await Async::Wait(handle);
     if (handle && handle->isDone())
         loadCompleted(handle->Current());
