@@ -3,6 +3,7 @@
 #include "board/BoardView.h"
 #include "board/CharacterManager.h"
 #include "board/Grid3D.h"
+#include "engine/animation/Animator.h"
 #include "framework/Log.h"
 #include "framework/config/ExcelDataManager.h"
 #include "framework/kinds/BuffType.h"
@@ -19,6 +20,7 @@ namespace
 
 constexpr double VitFlashSeconds = 1;
 constexpr double UnableFlashSeconds = 1.5;
+constexpr float IdlePaceStep = 0.07f;
 constexpr int AnyTerrain = 0;
 constexpr int FullPrice = 100;
 
@@ -71,6 +73,18 @@ void ChessCell::Initialize(Int3 gridIndex, Ref<Grid3D> parent, const ChessData& 
     for (const int buff : cellInfo.m_BuffList)
         OnAddBuff(buff);
     InitSkillData();
+    _PlayIdle();
+}
+
+// Only a piece on a board breathes: elsewhere a still model lets the screen rest.
+void ChessCell::_PlayIdle() const
+{
+    const Ref<Animator> animator = GetComponent<Animator>();
+    if (!animator || !animator->HasClip("Idle"))
+        return;
+    // Each at its own pace, or they would all flap in step.
+    animator->SetSpeed(1 + IdlePaceStep * static_cast<float>(m_iSequence % 5));
+    animator->Play("Idle");
 }
 
 void ChessCell::initInfoText()

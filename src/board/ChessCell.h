@@ -77,6 +77,7 @@ public:
 private:
     void initInfoText() override;
 
+    void _PlayIdle() const;
     std::string _Name() const;
     void _FlashParticle(ParticleType type, Ref<Node> anchor, double seconds);
     // Each gives the vitality that the piece had before.
