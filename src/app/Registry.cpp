@@ -1,6 +1,10 @@
 #include "app/Registry.h"
 
 #include "app/FrameWork.h"
+#include "board/BoardCell.h"
+#include "board/CharacterManager.h"
+#include "board/ChessCell.h"
+#include "board/LookAtViewer.h"
 #include "engine/core/Service.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/Audio.h"
@@ -31,6 +35,10 @@ void RegisterGameComponents()
     Add<Audio>();
 
     // Board
+    Add<BoardCell>();
+    Add<ChessCell>();
+    Add<CharacterManager>();
+    Add<LookAtViewer>();
 
     // Match
 

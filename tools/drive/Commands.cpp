@@ -1,6 +1,7 @@
 #include "drive/Commands.h"
 
 #include "drive/Arguments.h"
+#include "drive/BoardDriver.h"
 #include "engine/core/Format.h"
 
 #include <nlohmann/json.hpp>
@@ -21,6 +22,20 @@ struct Command
     void (*run)(Driver&, Arguments&, Answer&);
 };
 
+void DescribeBoard(Answer& out)
+{
+    const BoardState board = BoardDriver::Look();
+    out["status"] = static_cast<int>(board.status);
+    out["turn"] = board.turn;
+    out["busy"] = board.busy;
+    out["pieces"] = Answer::array();
+    for (const auto& [x, z, team, uid, vit] : board.pieces)
+        out["pieces"].push_back({{"x", x}, {"z", z}, {"team", team}, {"uid", uid}, {"vit", vit}});
+    out["marks"] = Answer::array();
+    for (const auto& [x, z, cost] : board.marks)
+        out["marks"].push_back({{"x", x}, {"z", z}, {"cost", cost}});
+}
+
 const Command Commands[] = {
     {"step SECONDS", [](Driver& driver, Arguments& in, Answer&) { driver.Step(in.Number()); }},
     {"wait PATH", [](Driver& driver, Arguments& in, Answer&) { driver.Wait(in.Word()); }},
@@ -36,6 +51,17 @@ const Command Commands[] = {
          const std::string_view path = in.Word();
          driver.Type(path, in.Rest());
      }},
+    {"tap X Z",
+     [](Driver& driver, Arguments& in, Answer&) {
+         const int cell[] = {in.Integer(), in.Integer()};
+         BoardDriver::Tap(driver, cell[0], cell[1]);
+     }},
+    {"drag X Z X Z",
+     [](Driver& driver, Arguments& in, Answer&) {
+         const int cells[] = {in.Integer(), in.Integer(), in.Integer(), in.Integer()};
+         BoardDriver::Drag(driver, cells[0], cells[1], cells[2], cells[3]);
+     }},
+    {"board", [](Driver&, Arguments&, Answer& out) { DescribeBoard(out); }},
     {"text PATH", [](Driver&, Arguments& in, Answer& out) { out["text"] = Driver::TextOf(in.Word()); }},
     {"shot FILE", [](Driver& driver, Arguments& in, Answer&) { driver.Shot(in.Rest()); }},
 };
