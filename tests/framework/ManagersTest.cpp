@@ -1,6 +1,8 @@
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "framework/DelayUtility.h"
 #include "framework/Log.h"
+#include "framework/Manager.h"
 #include "framework/Messenger.h"
 #include "framework/ObjectPool.h"
 #include "support/GameWorld.h"
@@ -30,6 +32,27 @@ TEST(SingletonMono, KeepsTheFirstInstanceAcrossScenesUntilItIsDestroyed)
     DelayUtility::Destroy();
     EXPECT_FALSE(first);
     EXPECT_TRUE(DelayUtility::Instance().GetNode().IsActive());
+}
+
+struct Weather : Manager<Weather>
+{
+    void Init() override {}
+    void UnInit() override {}
+};
+
+TEST(Manager, IsMadeOnceFromThePrefabOfItsName)
+{
+    const TempFolder folder;
+    World world;
+    Resources::AddFolder(folder.Path());
+    Service<ComponentRegistry>().Add<Weather>("Weather");
+    EXPECT_THROW(Weather::Instance(), EmptyRefError);
+
+    folder.Write("Prefabs/Weather.json", R"({"Weather": {}, "children": [{"name": "Cloud"}]})");
+    const Ref<Weather> weather = &Weather::Instance();
+    world.ClearScene();
+    EXPECT_EQ(&Weather::Instance(), weather.Get());
+    EXPECT_TRUE(World::TryFind("Weather/Cloud"));
 }
 
 TEST(DelayUtility, WaitsFramesOrSecondsAndEndsWithItsOwner)

@@ -3,7 +3,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Prefab.h"
-#include "framework/Audio.h"
+#include "framework/AudioTool.h"
 #include "framework/Const.h"
 #include "support/GameWorld.h"
 
@@ -101,7 +101,7 @@ TEST_F(Sound, ALoopPlaysOnceCopiesTheMuteAndFadesAway)
     audio.SetMute(false, true);
     EXPECT_TRUE(loop->IsMuted() && audio.BgChannel->IsMuted() && !audio.GuideChannel->IsMuted());
 
-    audio.StopLoopFadeOut("warning", 2);
+    AudioTool::StopLoopFadeOut("warning", 2);
     StepWorld(1.5);
     EXPECT_NEAR(loop->Volume(), 0.25f, 0.02f);
     StepWorld(0.6);

@@ -48,6 +48,8 @@ TEST(DataParse, ReadsEachFormOfCell)
     EXPECT_EQ(Cell<Texts>("x"), Texts());
     EXPECT_EQ(Cell<std::vector<Ints>>("{1,2},{3}"), (std::vector<Ints>{{1, 2}, {3}}));
 
+    EXPECT_EQ(DataParse::NumberArray<double>("{1.5,2}"), (std::vector{1.5, 2.0}));
+
     EXPECT_EQ(Cell<Vec3>(""), Vec3(99999));
     EXPECT_EQ(Cell<Vec3>("(1, 2,3,4)"), Vec3(1, 2, 3));
     EXPECT_EQ(Cell<Vec3>("(1,2)"), std::nullopt);

@@ -17,6 +17,7 @@ public:
     void SetTint(Color tint) { Change(m_tint, tint); }
     // Of translucent things, those with a higher order are drawn later; within an order, the nearer.
     int Order() const { return m_order; }
+    void SetOrder(int order) { Change(m_order, order); }
     bool IsCombined() const { return m_combined; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/Service.h"
 #include "engine/render/Input.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/UI.h"
@@ -75,6 +76,17 @@ void ResetTranform(Node& node)
     node.SetLocalPosition(Vec3(0));
     node.SetLocalRotation(NoRotation);
     node.SetLocalScale(Vec3(1));
+}
+
+void ResetParent(Node& node)
+{
+    node.SetParentKeepingWorld(nullptr);
+}
+
+void SetObjRenderSortingOrder(const Node& node, int order)
+{
+    for (const Ref<MeshRenderer>& renderer : node.GetComponentsInChildren<MeshRenderer>(true))
+        renderer->SetOrder(order);
 }
 
 } // namespace hexleap::Utility

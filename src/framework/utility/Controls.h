@@ -32,5 +32,7 @@ void SetActive(const Ref<Node>& node, bool active);
 void SetActive(const Ref<Component>& component, bool active);
 
 void ResetTranform(Node& node);
+void ResetParent(Node& node);
+void SetObjRenderSortingOrder(const Node& node, int order);
 
 } // namespace hexleap::Utility
