@@ -1,3 +1,5 @@
+#include "engine/io/Resources.h"
+#include "engine/scene/Prefab.h"
 #include "framework/Const.h"
 #include "match/GameManager.h"
 #include "online/OnlineTest.h"
@@ -21,6 +23,8 @@ class ConnectionLife : public OnlineTest
 protected:
     ConnectionLife()
     {
+        Resources::Load<Prefab>("Scenes/Sounds")->Instantiate();
+        Resources::Load<Prefab>("Scenes/Screens")->Instantiate();
         data.ip = peer.ip;
         data.port = peer.port;
         net.timing = {10s, 1ms};
@@ -99,6 +103,7 @@ TEST_F(ConnectionLife, ALossLeadsToANewLoginHalfASecondLater)
     for (int loss = 1; loss <= 3; ++loss)
     {
         LoseConnection();
+        EXPECT_EQ(log.Count("等待提示:与服务器断开连接"), loss);
         StepWorld(0.4);
         SendGameOp(GameOp::Surrender); // must not turn up on the next connection
         EXPECT_EQ(log.Count("开始连接服务器"), loss);
@@ -127,7 +132,7 @@ TEST_F(ConnectionLife, ClosingIsNoLossAndCancelsAPendingLogin)
 
 TEST_F(ConnectionLife, AServerThatRefusesLeadsToTheLogOut)
 {
-    log.AllowErrors("UILogin"); // this world has no screens to return to
+    log.AllowErrors("UILogin"); // which is not under test here
     for (int login = 1; login <= 2; ++login)
     {
         GameStatus& status = GameManager::Instance().m_GameStatus;
@@ -135,6 +140,7 @@ TEST_F(ConnectionLife, AServerThatRefusesLeadsToTheLogOut)
         net.OnLoginTCP();
         ASSERT_TRUE(PumpUntil([&] { return status == GameStatus::stat_None; }));
         EXPECT_EQ(log.Count("开始连接服务器"), login * (Const::Get().ReconnectTimes + 1));
+        EXPECT_EQ(log.Count("等待提示:连接超时 尝试再次重连 次数:1..."), login);
     }
 }
 
