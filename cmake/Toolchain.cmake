@@ -27,6 +27,10 @@ if(HEXLEAP_SANITIZERS)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${HEXLEAP_SANITIZERS})
 endif()
+if(HEXLEAP_SANITIZERS STREQUAL thread AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # Asio has memory fences, which TSan does not follow. Nothing of ours relies on them.
+    add_compile_options(-Wno-tsan)
+endif()
 
 # Precompiled headers hold libraries only, so that no change of ours invalidates them.
 set(HEXLEAP_COMMON_HEADERS
