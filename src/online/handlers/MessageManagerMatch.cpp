@@ -12,6 +12,7 @@
 #include "online/protocol/Messages.h"
 #include "screens/UIGame.h"
 #include "screens/UIMatch.h"
+#include "screens/UIPanelManager.h"
 #include "screens/tutorial/GuideController.h"
 
 namespace hexleap

@@ -1,30 +1,34 @@
 #pragma once
 
-#include "screens/UIPanelManager.h"
+#include "engine/core/Console.h"
+#include "engine/scene/Component.h"
+#include "framework/Prelude.h"
 
 #include <string>
+#include <typeinfo>
 
-// What the handlers' files share.
+// How the handlers reach the screens.
 namespace hexleap
 {
-// Calls an operation of a screen if that screen is open.
-template <class Screen, class... Params, class... Args>
-void Tell(void (Screen::*operation)(Params...), const Args&... args)
-{
-    if (const Ref<Screen> screen = UIPanelManager::Instance().Get<Screen>())
-        ((*screen).*operation)(args...);
-}
+// The open screen of that class, if there is one.
+Ref<Component> FindScreen(const std::type_info& screenClass);
 
 template <class Screen>
 bool IsOpen()
 {
-    return static_cast<bool>(UIPanelManager::Instance().Get<Screen>());
+    return static_cast<bool>(FindScreen(typeid(Screen)));
 }
 
-inline void JumpNotice(const std::string& text)
+// Calls an operation of a screen if that screen is open. A fault in the screen does not end the handler, which may
+// still have something to book.
+template <class Screen, class... Params, class... Args>
+void Tell(void (Screen::*operation)(Params...), const Args&... args)
 {
-    UIPanelManager::Instance().ShowJumpNotice(true, text);
+    if (const Ref<Screen> screen = FindScreen(typeid(Screen)).As<Screen>())
+        Console::Guard("Telling a screen", [&] { ((*screen).*operation)(args...); });
 }
+
+void JumpNotice(const std::string& text);
 
 // Shows the notice of an error result, and says whether it was one.
 bool ReportError(int result);
