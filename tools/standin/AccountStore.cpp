@@ -47,6 +47,7 @@ std::string Hash(std::string_view secret, std::string_view salt)
 
 AccountStore::AccountStore(std::filesystem::path file) : m_file(std::move(file))
 {
+    std::filesystem::create_directories(m_file.parent_path());
     if (!std::filesystem::exists(m_file))
         return;
     const std::string damaged = "the account file " + m_file.string() + " is damaged: ";

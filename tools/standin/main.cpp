@@ -11,6 +11,7 @@ namespace
 using namespace hexleap;
 
 constexpr std::chrono::milliseconds Tick(50);
+constexpr double MaxPace = 100;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -44,7 +45,8 @@ int main(int argc, char** argv)
                    "The account file's folder (default: $XDG_DATA_HOME/hexleap/standin)");
     app.add_option("--seed", options.seed, "Makes maps, seats, prizes and the bot repeatable");
     app.add_flag("--tutorial-done", options.tutorialDone, "New accounts start past the tutorial, with every item");
-    app.add_option("--pace", options.match.pace, "Scales the bot's waits (default: 1)")->check(CLI::NonNegativeNumber);
+    app.add_option("--pace", options.match.pace, "Scales the bot's waits (default: 1)")
+        ->check(CLI::Range(0.0, MaxPace));
     try
     {
         app.parse(argc, argv);

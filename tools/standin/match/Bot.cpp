@@ -9,6 +9,8 @@ namespace
 {
 constexpr int BotPlayerId = 1;
 constexpr double ThinkingSeconds = 0.3;
+// A bot that saw every chain of jumps would leave a newcomer no chance.
+constexpr int OversightPercent = 45;
 constexpr int ItemPercent = 30;
 constexpr int SkillPercent = 30;
 // A skill is worth its cost only if the dragon can still move afterwards.
@@ -91,6 +93,16 @@ private:
     std::vector<Hex> m_dragons;
     int m_least = Hopeless;
 };
+
+bool Overlooks(const Route& route, int oversight, Random& random)
+{
+    for (std::size_t hop = 1; hop < route.size(); ++hop)
+    {
+        if (Distance(route[hop - 1], route[hop]) > 1 && random.Chance(oversight))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 Account Bot::NewAccount(const Content& content, Random& random, bool forTutorial)
@@ -115,7 +127,7 @@ Account Bot::NewAccount(const Content& content, Random& random, bool forTutorial
     return account;
 }
 
-Route Bot::BestMove(const Match& match, int seat, Random& random)
+Route Bot::BestMove(const Match& match, int seat, Random& random, int oversight)
 {
     const Board& board = match.GetBoard();
     Planner planner(board, TeamOfSeat(seat), match.WinningScore());
@@ -125,7 +137,7 @@ Route Bot::BestMove(const Match& match, int seat, Random& random)
     {
         const int cost = *board.Cost(*board.PieceAt(route.front()), route);
         const int work = planner.WorkAfter(route.front(), route.back()) + cost * VitalityWork + random.Between(0, Whim);
-        if (work < least)
+        if (work < least && (work < 0 || best.empty() || !Overlooks(route, oversight, random)))
         {
             least = work;
             best = route;
@@ -157,7 +169,7 @@ void Bot::Update(double pace, bool tricks)
     const bool isFirstThought = std::exchange(m_lastTrickRound, m_match.Round()) != m_match.Round();
     if (tricks && isFirstThought && (TryItem() || TrySkill()))
         return;
-    m_match.Move(m_seat, BestMove(m_match, m_seat, m_random));
+    m_match.Move(m_seat, BestMove(m_match, m_seat, m_random, OversightPercent));
 }
 
 // The one move clears the tile that the player will win on, and makes the last piece to jump over.

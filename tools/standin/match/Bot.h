@@ -12,8 +12,9 @@ class Bot
 public:
     // An account that is never stored: a name, four dragons and one of each match item.
     static Account NewAccount(const Content& content, Random& random, bool forTutorial);
-    // The move that leaves the seat nearest to winning; empty when it has none.
-    static Route BestMove(const Match& match, int seat, Random& random);
+    // The move that leaves the seat nearest to winning; empty when it has none. A jump that does not win is
+    // overlooked with a chance of `oversight` percent for each of its hops.
+    static Route BestMove(const Match& match, int seat, Random& random, int oversight = 0);
 
     Bot(const Content& content, const Clock& clock, Random& random, Match& match, int seat);
 
