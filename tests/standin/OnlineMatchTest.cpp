@@ -96,6 +96,9 @@ TEST(OnlineMatch, AWholeMatchAgainstTheBotWithARejoinInEveryState)
     EXPECT_EQ(client.Op(GameOp::CancelMatching).optype(), GameOp::LoadProgress);
     EXPECT_EQ(rejoin().param(), 0);
     FindMatch(servers, client);
+    servers.Pump(servers.Tables().Value(Rule::LoadingSeconds));
+    client.Notice(GameNotice::CalledOff);
+    FindMatch(servers, client);
     EXPECT_EQ(client.Op(GameOp::CancelMatching).optype(), GameOp::CancelMatching);
     EXPECT_EQ(rejoin().sceneinfo().curstate(), TableState::Loading);
     client.Op(GameOp::Ready);

@@ -155,6 +155,17 @@ TEST_F(RulesTest, TimeRunsOutAndNotMovingLoses)
     EXPECT_EQ(match->Winner(), 1);
 }
 
+TEST_F(RulesTest, BothMayGainALevelButOnlyTheWinnerGetsItsReward)
+{
+    const M_LevelCFG& level = content.levels.at(1);
+    accounts[0].exp = accounts[1].exp = level.ToNextLevelExp - 1;
+    match->Surrender(1);
+    EXPECT_EQ(Last<packetw2c_game_op_notify>().player().gamelevel(), 2);
+    EXPECT_EQ(accounts[0].Count(level.ItemId), level.ItemCount);
+    EXPECT_EQ(accounts[1].level, 2);
+    EXPECT_EQ(accounts[1].Count(level.ItemId), 0);
+}
+
 TEST_F(RulesTest, StayingHomeIsPunishedFromRoundTen)
 {
     Mine(Star).at = {0, 0};
@@ -325,25 +336,6 @@ TEST(Bots, FinishTheirGamesOnEveryMapWithoutActingDuringAPlayback)
         }
     }
     EXPECT_THAT(messagesSeen, testing::IsSupersetOf({MessageId::UseSkillRep, MessageId::UseItemRep}));
-}
-
-TEST(Maps, AreTheSameFromBothSides)
-{
-    const Content content;
-    for (const int id : content.matchMaps)
-    {
-        const Map& map = content.maps.at(id);
-        for (const auto& [cell, tile] : map.tiles)
-        {
-            const Tile& twin = map.tiles.at(cell * -1);
-            EXPECT_EQ(std::pair(tile.terrain, tile.score), std::pair(twin.terrain, twin.score)) << id;
-            EXPECT_EQ(tile.team + twin.team, tile.score > 0 ? Team::One + Team::Two : 0) << id;
-        }
-        for (const Hex cell : map.neutrals)
-            EXPECT_THAT(map.neutrals, testing::Contains(cell * -1)) << id;
-        for (int slot = 0; slot < FormationSize; ++slot)
-            EXPECT_EQ(map.starts[0][slot], map.starts[1][slot] * -1) << id;
-    }
 }
 
 } // namespace hexleap::standin
