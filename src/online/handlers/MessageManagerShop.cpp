@@ -3,6 +3,7 @@
 #include "online/handlers/MessageManager.h"
 
 #include "framework/config/ExcelDataManager.h"
+#include "framework/config/FindRow.h"
 #include "framework/kinds/Currency.h"
 #include "lobby/UIShop.h"
 #include "online/handlers/Telling.h"
@@ -15,15 +16,6 @@ namespace hexleap
 namespace
 {
 using Reply = packetw2c_shop_turnable_rep;
-
-template <class Row>
-const Row* FindRow(DataTable<Row>& table, int id)
-{
-    const Row* row = table.GetById(id);
-    if (!row)
-        Console::Error(Format("{0} has no row {1}", ShortTypeName(typeid(Row)), id));
-    return row;
-}
 
 void Refill(DataManager::Stock& stock, const Reply& reply)
 {

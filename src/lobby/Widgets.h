@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/Controls.h"
+#include "framework/Prelude.h"
+#include "framework/config/LobbyRows.h"
+
+#include <string>
+
+// The small chores that the lobby's screens have in common.
+namespace hexleap
+{
+
+// Null, and logged, when the table has no such item.
+const M_ItemCFG* FindItem(int itemId);
+
+void ShowSprite(const Ref<Image>& image, const std::string& path);
+// The frame in the colour of the item's rarity.
+void ShowItemFrame(const Ref<Image>& image, const M_ItemCFG& item);
+// The frame, icon and count of a Kit/ItemCell.
+void FillItemCell(const Node& cell, const M_ItemCFG& item, int count);
+
+// An active, named copy, as the last child of `parent`.
+Ref<Node> CopyTemplate(const Node& model, const Ref<Node>& parent, std::string name);
+
+// A button that may not be used is grey and takes no press.
+void SetUsable(const Ref<Button>& button, bool usable);
+// Switches a fading group whose children are a Kit/Dimmer and a Kit/Window, which make their entrance each time.
+void ShowDialog(const Ref<CanvasGroup>& dialog, bool show);
+
+} // namespace hexleap
