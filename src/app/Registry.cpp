@@ -8,6 +8,11 @@
 #include "engine/core/Service.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/Audio.h"
+#include "lobby/HyperlinkText.h"
+#include "lobby/UIHotTips.h"
+#include "lobby/UIIndex.h"
+#include "lobby/UILogin.h"
+#include "lobby/UITop.h"
 #include "screens/UIEmpty.h"
 #include "screens/UIPanelManager.h"
 #include "screens/notices/AnimationObject.h"
@@ -52,8 +57,13 @@ void RegisterGameComponents()
     // Tutorial
 
     // Login
+    Add<UILogin>();
+    Add<UIHotTips>();
+    Add<HyperlinkText>();
 
     // Lobby
+    Add<UIIndex>();
+    Add<UITop>();
 
     // Shop and bag
 

@@ -9,6 +9,7 @@ namespace hexleap
 class UIShop : public UIPanel
 {
 public:
+    void OnSwitchToggle(int /*index*/) {}
     // The reply handlers book stock, goods and prices: these only draw.
     void InitShopStore() {}
     void OnBuyItem(int /*index*/) {}
