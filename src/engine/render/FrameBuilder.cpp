@@ -16,6 +16,8 @@ namespace engine
 namespace
 {
 
+using Facets = Triangles::Facets;
+
 // It goes round with the camera, so that both ends of a board are lit alike.
 Vec3 TowardSun(const Camera& camera)
 {
@@ -68,9 +70,10 @@ void FrameBuilder::AddModels(const Camera& camera, Vec3 sun, Vec2 screenSize)
     m_solidCover.Clear();
     m_deferred.clear();
     const Vec3 forward = camera.GetNode().Forward();
-    const auto add = [&](Triangles& batch, const Mesh& mesh, const MeshRenderer& renderer) {
+    const auto add = [&](Triangles& batch, const Mesh& mesh, const MeshRenderer& renderer, Facets which) {
         if (!mesh.vertices.empty())
-            batch.AddMesh(mesh, renderer.GetNode().WorldMatrix(), m_backdrop.WorldToClip(), renderer.Tint(), sun);
+            batch.AddMesh(mesh, renderer.GetNode().WorldMatrix(), m_backdrop.WorldToClip(), renderer.Tint(), sun,
+                          which);
     };
 
     for (const MeshRenderer* renderer : MeshRenderer::Running())
@@ -86,7 +89,7 @@ void FrameBuilder::AddModels(const Camera& camera, Vec3 sun, Vec2 screenSize)
             continue;
 
         const size_t first = m_solid.vertices.size();
-        add(m_solid, model->solid, *renderer);
+        add(m_solid, model->solid, *renderer, Facets::Facing);
         const Rect bounds = ScreenGrid::Bounds<Triangles::Vertex>(std::span(m_solid.vertices).subspan(first));
         const Vec2 pixel = 2.0f / screenSize;
         if (ScreenGrid::IsOnScreen(bounds))
@@ -98,8 +101,8 @@ void FrameBuilder::AddModels(const Camera& camera, Vec3 sun, Vec2 screenSize)
     {
         const MeshRenderer& renderer = *deferred.renderer;
         if (renderer.Tint().a < 1)
-            add(m_translucent, renderer.GetModel()->solid, renderer);
-        add(m_translucent, renderer.GetModel()->translucent, renderer);
+            add(m_translucent, renderer.GetModel()->solid, renderer, Facets::Facing);
+        add(m_translucent, renderer.GetModel()->translucent, renderer, Facets::All);
     }
 }
 

@@ -142,8 +142,8 @@ Model ReadPrimitive(const Data& shape)
             const Vec3 normal = smooth ? SmoothNormal(kind, face, position) : face.Normal();
             mesh.vertices.push_back({position, lit ? normal : Vec3(0), shade.WithAlpha(shade.a * opacity)});
         }
-        for (uint32_t i = 2; i < face.corners.size(); ++i)
-            mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
+        const Vec4 plane(face.Normal(), -glm::dot(face.Normal(), face.corners.front().position));
+        mesh.facets.push_back({first, static_cast<uint32_t>(face.corners.size()), plane});
     }
     return model;
 }
@@ -151,17 +151,19 @@ Model ReadPrimitive(const Data& shape)
 void Append(Mesh& target, const Mesh& source, const Mat4& transform, Color tint)
 {
     const auto first = static_cast<uint32_t>(target.vertices.size());
-    const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3(transform)));
+    const Mat4 turnPlane = glm::transpose(glm::inverse(transform));
+    const glm::mat3 turnNormal(turnPlane);
     for (const auto& [position, normal, color] : source.vertices)
         target.vertices.push_back({transform * Vec4(position, 1),
                                    normal == Vec3(0) ? normal : glm::normalize(turnNormal * normal), color * tint});
 
-    const size_t firstIndex = target.indices.size();
-    for (const uint32_t index : source.indices)
-        target.indices.push_back(first + index);
-    if (glm::determinant(transform) < 0)
-        for (size_t i = firstIndex; i < target.indices.size(); i += 3)
-            std::swap(target.indices[i + 1], target.indices[i + 2]);
+    const bool mirrored = glm::determinant(transform) < 0;
+    for (const Mesh::Facet& facet : source.facets)
+    {
+        target.facets.push_back({first + facet.first, facet.count, turnPlane * facet.plane});
+        if (mirrored)
+            std::ranges::reverse(std::span(target.vertices).subspan(first + facet.first, facet.count));
+    }
 }
 
 // Adds the copies of `part` that the shape's placement asks for.

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,7 @@
 namespace engine
 {
 
-// Coloured triangles. Seen from their front, the corners run clockwise.
+// Coloured convex facets. Seen from their front, the corners run clockwise.
 struct Mesh
 {
     struct Vertex
@@ -22,8 +23,18 @@ struct Mesh
         Color color;
     };
 
+    struct Facet
+    {
+        uint32_t first = 0;
+        uint32_t count = 0;
+        // Its product with a point in front of the facet is positive.
+        Vec4 plane{0};
+    };
+
+    std::span<const Vertex> Corners(const Facet& facet) const { return {vertices.data() + facet.first, facet.count}; }
+
     std::vector<Vertex> vertices;
-    std::vector<uint32_t> indices;
+    std::vector<Facet> facets;
 };
 
 // A few coloured primitives, merged.

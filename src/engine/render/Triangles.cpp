@@ -36,7 +36,7 @@ void Triangles::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
-void Triangles::AddMesh(const Mesh& mesh, const Mat4& toWorld, const Mat4& view, Color tint, Vec3 sun)
+void Triangles::AddMesh(const Mesh& mesh, const Mat4& toWorld, const Mat4& view, Color tint, Vec3 sun, Facets which)
 {
     // The cofactors turn normals as the inverse transpose does, and exist even for a mesh that is squashed flat.
     const glm::mat3 axes(toWorld);
@@ -44,34 +44,37 @@ void Triangles::AddMesh(const Mesh& mesh, const Mat4& toWorld, const Mat4& view,
     const glm::mat3 turnNormal =
         glm::mat3(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1])) *
         (mirrored ? -1.0f : 1.0f);
+    const auto shade = [&](const Mesh::Vertex& vertex) {
+        const Vec3 normal = turnNormal * vertex.normal;
+        const float length = glm::length(normal);
+        return Rgba8::From(vertex.color * tint * (length > 0 ? Light(normal * (1 / length), sun) : Color::White()));
+    };
     const Mat4 transform = view * toWorld;
+    // In clip space the viewer is infinitely far along -z, with or without perspective.
+    const Vec4 viewer = which == Facets::Facing ? -glm::inverse(transform)[2] : Vec4(0);
 
-    const uint32_t first = VertexCount();
-    vertices.resize(first + mesh.vertices.size());
-    Vertex* out = vertices.data() + first;
-    const Mesh::Vertex* shaded = nullptr;
-    Rgba8 color;
-    for (const Mesh::Vertex& vertex : mesh.vertices)
+    for (const Mesh::Facet& facet : mesh.facets)
     {
-        // The corners of a facet follow each other and look the same.
-        if (!shaded || shaded->normal != vertex.normal || shaded->color != vertex.color)
+        if (glm::dot(facet.plane, viewer) < 0)
+            continue;
+        const uint32_t first = VertexCount();
+        const auto corners = mesh.Corners(facet);
+        const Rgba8 color = shade(corners[0]);
+        for (const Mesh::Vertex& corner : corners)
         {
-            const Vec3 normal = turnNormal * vertex.normal;
-            const float length = glm::length(normal);
-            color = Rgba8::From(vertex.color * tint * (length > 0 ? Light(normal / length, sun) : Color::White()));
-            shaded = &vertex;
+            const bool alike = corner.normal == corners[0].normal && corner.color == corners[0].color;
+            const Vec3 p = corner.position;
+            Vertex& vertex = vertices.emplace_back();
+            vertex.position = transform[0] * p.x + transform[1] * p.y + transform[2] * p.z + transform[3];
+            vertex.color = alike ? color : shade(corner);
         }
-        const Vec3 p = vertex.position;
-        *out++ = {transform[0] * p.x + transform[1] * p.y + transform[2] * p.z + transform[3], color};
+        for (uint32_t next = first + 2; next < first + facet.count; ++next)
+        {
+            indices.push_back(first);
+            indices.push_back(mirrored ? next : next - 1);
+            indices.push_back(mirrored ? next - 1 : next);
+        }
     }
-
-    const size_t firstIndex = indices.size();
-    indices.resize(firstIndex + mesh.indices.size());
-    const auto added = indices.begin() + static_cast<ptrdiff_t>(firstIndex);
-    std::ranges::transform(mesh.indices, added, [first](uint32_t index) { return first + index; });
-    if (mirrored)
-        for (auto triangle = added; triangle != indices.end(); triangle += 3)
-            std::swap(triangle[1], triangle[2]);
 }
 
 } // namespace engine

@@ -51,10 +51,15 @@ void RenderTarget::Bind() const
 
 void RenderTarget::CopyTo(const RenderTarget* destination, GLbitfield buffers) const
 {
+    CopyRowsTo(destination, buffers, m_size.y, 0);
+}
+
+void RenderTarget::CopyRowsTo(const RenderTarget* destination, GLbitfield buffers, int rows, int firstRow) const
+{
     const GLuint to = destination ? destination->m_framebuffer : 0;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, buffers, GL_NEAREST);
+    glBlitFramebuffer(0, 0, m_size.x, rows, 0, firstRow, m_size.x, firstRow + rows, buffers, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, to);
 }
 

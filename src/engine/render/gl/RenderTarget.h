@@ -15,11 +15,14 @@ public:
     RenderTarget& operator=(const RenderTarget&) = delete;
     ~RenderTarget();
 
+    glm::ivec2 Size() const { return m_size; }
     void Bind() const;
     // Zero for a multisampled one.
     GLuint ColorTexture() const { return m_texture; }
     // Null stands for the window. The destination is left bound.
     void CopyTo(const RenderTarget* destination, GLbitfield buffers) const;
+    // Copies the lowest `rows` to the destination's, from `firstRow` up.
+    void CopyRowsTo(const RenderTarget* destination, GLbitfield buffers, int rows, int firstRow) const;
 
 private:
     GLuint Attach(GLenum attachment, GLenum format, GLsizei samples) const;

@@ -14,6 +14,8 @@ namespace
 {
 
 constexpr GLbitfield ColorAndDepth = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+// A software rasteriser keeps its samples in main memory, so it multisamples the screen a band at a time.
+constexpr int ThriftyBands = 4;
 
 void Switch(GLenum feature, bool on)
 {
@@ -25,7 +27,8 @@ void Switch(GLenum feature, bool on)
 
 } // namespace
 
-Renderer::Targets::Targets(glm::ivec2 size, bool thrifty) : multisampled(size, true), scene(size, false)
+Renderer::Targets::Targets(glm::ivec2 size, bool thrifty)
+    : multisampled({size.x, thrifty ? size.y / ThriftyBands + 1 : size.y}, true), scene(size, false)
 {
     if (thrifty)
         backdrop.emplace(size, false);
@@ -96,10 +99,7 @@ void Renderer::DrawSceneThriftily(const FrameBuilder& frame)
 {
     const Backdrop& backdrop = frame.GetBackdrop();
     if (std::exchange(m_targets->backdropStamp, backdrop.PictureStamp()) != backdrop.PictureStamp())
-    {
-        DrawBackdrop(backdrop);
-        m_targets->multisampled.CopyTo(&*m_targets->backdrop, ColorAndDepth);
-    }
+        KeepBackdrop(backdrop);
     m_targets->backdrop->CopyTo(&m_targets->scene, ColorAndDepth);
     DrawMoving(frame, Shaders::Kind::MarkedColor);
     m_targets->scene.CopyTo(nullptr, GL_COLOR_BUFFER_BIT);
@@ -107,6 +107,20 @@ void Renderer::DrawSceneThriftily(const FrameBuilder& frame)
     m_patches.Upload(frame.SolidPatches());
     glBindTexture(GL_TEXTURE_2D, m_targets->scene.ColorTexture());
     DrawTriangles(m_patches, Pass::Replace, Shaders::Kind::EdgeFilter);
+}
+
+void Renderer::KeepBackdrop(const Backdrop& backdrop)
+{
+    const int bandHeight = m_targets->multisampled.Size().y;
+    for (int row = 0; row < m_size.y; row += bandHeight)
+    {
+        glViewport(0, -row, m_size.x, m_size.y);
+        DrawBackdrop(backdrop);
+        // Resolving cannot also move the band, so it goes by way of the scene, which is free until this is done.
+        m_targets->multisampled.CopyTo(&m_targets->scene, ColorAndDepth);
+        m_targets->scene.CopyRowsTo(&*m_targets->backdrop, ColorAndDepth, std::min(bandHeight, m_size.y - row), row);
+    }
+    glViewport(0, 0, m_size.x, m_size.y);
 }
 
 void Renderer::DrawBackdrop(const Backdrop& backdrop)

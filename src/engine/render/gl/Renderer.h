@@ -57,6 +57,7 @@ private:
     static void Begin(Pass pass);
     void DrawScene(const FrameBuilder& frame);
     void DrawSceneThriftily(const FrameBuilder& frame);
+    void KeepBackdrop(const Backdrop& backdrop);
     void DrawBackdrop(const Backdrop& backdrop);
     void DrawMoving(const FrameBuilder& frame, Shaders::Kind solidShader);
     void DrawTriangles(const Geometry& geometry, Pass pass, Shaders::Kind shader, const Mat4& view = Mat4(1));

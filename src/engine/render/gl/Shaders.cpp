@@ -63,10 +63,10 @@ constexpr const char* EdgeFilterFragment = R"(
         float rising = dot(d - a, Weights), falling = dot(b - c, Weights);
         vec2 along = vec2(falling - rising, rising + falling);
         float contrast = length(along);
-        if (contrast < 0.04 || a.a + b.a + c.a + d.a > 3.9)
+        if (contrast < 0.18 || a.a + b.a + c.a + d.a > 3.9)
             discard;
-        along *= 0.5 / max(min(abs(along.x), abs(along.y)), 0.4 * contrast);
-        result = vec4((Tap(along).rgb + Tap(-along).rgb) * 0.3 + (a + b + c + d).rgb * 0.1, 1.0);
+        along *= 0.45 / max(min(abs(along.x), abs(along.y)), 0.3 * contrast);
+        result = vec4((Tap(along).rgb + Tap(-along).rgb) * 0.5, 1.0);
     })";
 
 constexpr const char* PlainQuadFragment = R"(
