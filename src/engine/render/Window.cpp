@@ -24,6 +24,8 @@ bool StartVideo(bool unseen)
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, unseen ? "1" : "0");
     if (unseen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen"); // Wayland cannot work, and would say so itself
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     return started;
