@@ -1,0 +1,237 @@
+// What the server sends during a match, and the queues in which results wait for their turn on the timeline.
+#include "match/GameController.h"
+
+#include "board/ChessCell.h"
+#include "board/Grid3D.h"
+#include "framework/Const.h"
+#include "framework/Log.h"
+#include "match/GameManager.h"
+#include "match/GuideHooks.h"
+#include "match/Playback.h"
+#include "online/net/Coords.h"
+#include "online/net/NetManager.h"
+#include "online/net/Requests.h"
+#include "online/player/DataManager.h"
+#include "online/protocol/Messages.h"
+
+namespace hexleap
+{
+namespace
+{
+
+template <class... Messages>
+void StopListeningTo(const Tracked& owner)
+{
+    (NetManager::Instance().RemoveNetlistener(Messages::default_instance().packet_id(), owner), ...);
+}
+
+template <class Queue, class Message>
+void Enqueue(Queue& queue, const Message& message)
+{
+    queue.push_back(std::make_shared<const Message>(message));
+}
+
+template <class Queue>
+auto TakeFirst(Queue& queue)
+{
+    auto first = std::move(queue.front());
+    queue.pop_front();
+    return first;
+}
+
+// Only logs what differs.
+void CheckPositions(const Grid3D& grid, const GameScenePlayer& record)
+{
+    const auto player = Playback::PlayerInSeat(record.seatindex());
+    if (!player)
+        return;
+    std::vector<Int3> cells;
+    for (const ChessInf& piece : record.chesslist())
+        cells.push_back(ToPieceIndex(piece.coord()));
+    grid.CheckCells(player->m_iTeamID, cells);
+}
+
+} // namespace
+
+void GameController::_AddMsgListener()
+{
+    _RemoveMsgListener();
+    NetManager& net = NetManager::Instance();
+    net.AddNetListener(*this, &GameController::_OnMessage_UseSkillRep);
+    net.AddNetListener(*this, &GameController::_OnMessage_UseItemRep);
+    net.AddNetListener(*this, &GameController::_OnMessage_GameOpNotify);
+    net.AddNetListener(*this, &GameController::_OnMessage_GameOpRep);
+}
+
+void GameController::_RemoveMsgListener()
+{
+    StopListeningTo<packetw2c_use_skill_rep, packetw2c_use_item_rep, packetw2c_game_op_notify, packetw2c_game_op_rep>(
+        *this);
+}
+
+void GameController::_OnMessage_GameOpNotify(const packetw2c_game_op_notify& msg)
+{
+    Log::Info("packetw2c_game_op_notify optype:{0}", msg.optype());
+    GameManager& game = GameManager::Instance();
+    switch (msg.optype())
+    {
+    case GameNotice::TurnsBegin:
+        _OnFirstMove(msg);
+        break;
+    case GameNotice::Balance:
+        if (game.m_GameStatus != GameStatus::stat_WaitBalance)
+            game.OnGameStatusChange(GameStatus::stat_WaitBalance);
+        Enqueue(m_BalanceMsgList, msg);
+        _OnAnimationEnd();
+        break;
+    case GameNotice::Moved:
+        game.m_isWaitReply = false;
+        Enqueue(m_MoveMsgList, msg);
+        _OnAnimationEnd();
+        break;
+    case GameNotice::Surrendered:
+        if (const auto player = Playback::SourceOf(msg))
+            _ShowSurrender(player->m_iSeatIndex);
+        break;
+    case GameNotice::BuffsEnd:
+        Playback::EndBuffs(msg);
+        break;
+    case GameNotice::PlaceSwapped:
+        _OnPlaceSwapped(msg);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameController::_OnFirstMove(const packetw2c_game_op_notify& msg)
+{
+    const auto first = Playback::SourceOf(msg);
+    if (!first)
+        return;
+    Log::Info("游戏开始 开始走棋");
+    if (m_CurSelectCell)
+        _EndDrag();
+
+    GameManager& game = GameManager::Instance();
+    game.SetCurPlayer(first->m_iSeatIndex);
+    if (game.IsMyTurn())
+        _OnShowOperation();
+    Playback::StoreTimes(msg.srcplayer());
+    ++game.m_iRoundCount;
+    game.OnGameStatusChange(GameStatus::stat_Gameing);
+}
+
+void GameController::_OnPlaceSwapped(const packetw2c_game_op_notify& msg)
+{
+    const Ref<ChessCell> chess = msg.path_size() >= 2 ? Playback::ChessAt(msg.path(0)) : nullptr;
+    if (!chess || !Playback::TileAt(msg.path(1)))
+    {
+        Log::Warning("A placement swap names no piece or no tile");
+        return;
+    }
+    m_Grid()->SwapChess(*chess, ToPieceIndex(msg.path(1)));
+    _EndDrag();
+    GuideHooks::OnPlaceSwapped();
+}
+
+void GameController::_OnMessage_GameOpRep(const packetw2c_game_op_rep& msg)
+{
+    const bool isRefused = IsErrorResult(msg.result());
+    const bool isLateSwap = msg.optype() == GameOp::PlaceSwap && msg.result() == ResultCode::GameState;
+    if (isRefused && !isLateSwap)
+        _ShowNotice(Const::GetErrorStr(msg.result()));
+
+    switch (msg.optype())
+    {
+    case GameOp::PlaceSwap:
+        // Once the turns have begun, the piece is back already and the selection is no drag.
+        if (isRefused && GameManager::Instance().m_GameStatus == GameStatus::stat_PutChess)
+            _EndDrag();
+        break;
+    case GameOp::Move:
+        if (msg.result() != ResultCode::Success)
+            SendGameOp(GameOp::QueryPositions);
+        break;
+    case GameOp::QueryPositions:
+        if (const Ref<Grid3D> grid = m_Grid())
+            for (const GameScenePlayer& record : msg.playerlist())
+                CheckPositions(*grid, record);
+        break;
+    case GameOp::Surrender:
+        if (msg.result() == ResultCode::Success)
+            _ShowSurrender(LocalPlayer().m_iSeatIndex);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameController::_OnMessage_UseSkillRep(const packetw2c_use_skill_rep& msg)
+{
+    Log::Info("packetw2c_use_skill_rep result:{0}", msg.result());
+    if (!_AcceptResult(msg.result()))
+        return;
+    Enqueue(m_UseSkillMsgList, msg);
+    _OnAnimationEnd();
+}
+
+void GameController::_OnMessage_UseItemRep(const packetw2c_use_item_rep& msg)
+{
+    Log::Info("packetw2c_use_item_rep result:{0}", msg.result());
+    if (!_AcceptResult(msg.result()))
+        return;
+    Enqueue(m_UseItemMsgList, msg);
+    _OnAnimationEnd();
+}
+
+bool GameController::_AcceptResult(int result)
+{
+    GameManager::Instance().m_isWaitReply = false;
+    if (result != ResultCode::Success)
+        _ShowNotice(Const::GetErrorStr(result));
+    return result == ResultCode::Success;
+}
+
+bool GameController::_CanPlayResult()
+{
+    return GameManager::Instance().m_isAnimation <= 0 && m_Grid();
+}
+
+bool GameController::IsIdle() const
+{
+    return _CanPlayResult() && m_MoveMsgList.empty() && m_UseSkillMsgList.empty() && m_UseItemMsgList.empty();
+}
+
+void GameController::_OnAnimationEnd()
+{
+    while (_CanPlayResult() && _PlayNextResult())
+    {
+    }
+}
+
+// By kind, not by arrival.
+bool GameController::_PlayNextResult()
+{
+    if (!m_MoveMsgList.empty())
+        _OnHandleMoveMsg(*TakeFirst(m_MoveMsgList));
+    else if (!m_UseSkillMsgList.empty())
+        _OnHandleUseSkill(*TakeFirst(m_UseSkillMsgList));
+    else if (!m_UseItemMsgList.empty())
+        _OnHandleUseItem(*TakeFirst(m_UseItemMsgList));
+    else if (!m_BalanceMsgList.empty())
+        _StartBalanceTimer(*TakeFirst(m_BalanceMsgList));
+    else
+        return false;
+    return true;
+}
+
+void GameController::_StartBalanceTimer(const packetw2c_game_op_notify& msg)
+{
+    if (!msg.has_player())
+        Log::Warning("The match has ended without a winner");
+    StartRoutine(
+        BalanceTimer(msg.has_player() ? msg.player().seatindex() : GameManager::NoSeat, msg.player().gamelevel()));
+}
+
+} // namespace hexleap

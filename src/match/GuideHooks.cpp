@@ -1,0 +1,194 @@
+#include "match/GuideHooks.h"
+
+#include "board/BoardCell.h"
+#include "board/Grid3D.h"
+#include "framework/DelayUtility.h"
+#include "match/AnimationManager.h"
+#include "match/GameController.h"
+#include "match/GameManager.h"
+#include "online/player/DataManager.h"
+#include "online/protocol/Messages.h"
+#include "screens/UIGame.h"
+#include "screens/UIPanelManager.h"
+#include "screens/tutorial/GuideController.h"
+#include "screens/tutorial/UIGuide_Game.h"
+
+namespace hexleap
+{
+namespace
+{
+
+// The pages of the script that wait for the match.
+constexpr int FirstMovePage = 7;
+constexpr int OpponentMovePage = 8;
+constexpr int GiftPage = 11;
+constexpr int ChooseFoodPage = 13;
+constexpr int FeedPage = 14;
+
+// Where the taught piece steps to, and is fed.
+constexpr Int3 LessonTile{-3, TileLayer, 0};
+
+Ref<UIGuide_Game> Script()
+{
+    return UIPanelManager::Instance().Get<UIGuide_Game>();
+}
+
+// Empty unless that page is the current one, shown or not.
+Ref<UIGuide_Game> ScriptAt(int page)
+{
+    const Ref<UIGuide_Game> script = Script();
+    return script && script->CurDialogue && script->CurDialogue->index == page ? script : nullptr;
+}
+
+Ref<BoardCell> TileUnder(Int3 index)
+{
+    const Ref<Grid3D> grid = BoardController::m_Grid();
+    return grid ? grid->GetTile(index) : nullptr;
+}
+
+void RequireLessonTile()
+{
+    GuideController::Instance().m_GuideStart = PieceIndex(LessonTile);
+    GuideController::Instance().m_GuideEnd = LessonTile;
+}
+
+void PointAtLessonTile()
+{
+    if (const Ref<BoardCell> tile = TileUnder(LessonTile))
+        tile->ShowGuidePointer(LessonTile);
+}
+
+// Frees the cells that were required. False when none were.
+bool RemovePointer()
+{
+    GuideController& guide = GuideController::Instance();
+    if (guide.m_GuideStart == GuideController::NoCell)
+        return false;
+    if (const Ref<BoardCell> tile = TileUnder(guide.m_GuideStart))
+        tile->RemoveGuide();
+    guide.m_GuideStart = guide.m_GuideEnd = GuideController::NoCell;
+    return true;
+}
+
+void TurnPageAtTimelineEnd(int page)
+{
+    if (!ScriptAt(page))
+        return;
+    AnimationManager::Instance().AppendEndCallback([page] {
+        if (const Ref<UIGuide_Game> script = ScriptAt(page))
+            script->ShowNext();
+    });
+}
+
+} // namespace
+
+bool GuideHooks::IsRunning()
+{
+    return !GuideController::Instance().HasComplete;
+}
+
+bool GuideHooks::AllowsChess(Int3 pieceIndex)
+{
+    const Int3 required = GuideController::Instance().m_GuideStart;
+    return required == GuideController::NoCell || required == pieceIndex;
+}
+
+bool GuideHooks::AllowsTile(Int3 tileIndex)
+{
+    const Int3 required = GuideController::Instance().m_GuideEnd;
+    return required == GuideController::NoCell || required == tileIndex;
+}
+
+void GuideHooks::OnPlaceSwapped()
+{
+    if (const Ref<UIGuide_Game> script = Script(); script && RemovePointer())
+        script->ShowNext();
+}
+
+void GuideHooks::OnChessPressed(const Tracked& owner)
+{
+    if (!RemovePointer())
+        return;
+    RequireLessonTile();
+    GameManager::Instance().m_isWaitReply = true;
+    DelayUtility::Instance().AddDelay(owner, 0, [] {
+        GameManager::Instance().m_isWaitReply = false;
+        PointAtLessonTile();
+    });
+}
+
+void GuideHooks::OnMovePlayed()
+{
+    if (!Script())
+        return;
+    TurnPageAtTimelineEnd(OpponentMovePage);
+    if (GameManager::Instance().IsMyTurn())
+    {
+        if (ScriptAt(GiftPage))
+            AnimationManager::Instance().AppendEndCallback([] { GuideController::Instance().SynStep(); });
+    }
+    else if (const Ref<UIGuide_Game> script = ScriptAt(FirstMovePage))
+    {
+        script->ShowNext();
+        if (const auto hud = UIPanelManager::Instance().Get<UIGame>())
+            hud->StopAllTimer();
+    }
+    RemovePointer();
+}
+
+void GuideHooks::ForgetHeldMove()
+{
+    if (const Ref<UIGuide_Game> script = Script())
+        script->EmptyMoveCallBack = nullptr;
+}
+
+void GuideHooks::OnFoodChosen()
+{
+    const Ref<UIGuide_Game> script = ScriptAt(ChooseFoodPage);
+    if (!script)
+        return;
+    script->ShowNext();
+    script->HideMask();
+    RequireLessonTile();
+    PointAtLessonTile();
+}
+
+void GuideHooks::OnFoodSent()
+{
+    RemovePointer();
+    if (const Ref<UIGuide_Game> script = ScriptAt(FeedPage))
+    {
+        script->CurDialogue->Current->SetActive(false);
+        script->HideMask();
+    }
+}
+
+void GuideHooks::OnFoodPlayed()
+{
+    TurnPageAtTimelineEnd(FeedPage);
+}
+
+// The opponent's move waits while the page that announces it is being read.
+bool GameController::_HoldBackForGuide(const packetw2c_game_op_notify& resp)
+{
+    const Ref<UIGuide_Game> script = ScriptAt(OpponentMovePage);
+    const auto& opponent = DataManager::Instance().m_OpponentInfo;
+    if (!script || script->EmptyMoveCallBack || !script->CurDialogue->Current->IsActive() || !opponent ||
+        !resp.has_srcplayer() || resp.srcplayer().playerindex() != opponent->m_iSeatIndex)
+        return false;
+
+    script->EmptyMoveCallBack = [self = Ref(this), move = std::make_shared<const packetw2c_game_op_notify>(resp)] {
+        if (self)
+            self->_ReleaseHeldMove(move);
+    };
+    return true;
+}
+
+void GameController::_ReleaseHeldMove(std::shared_ptr<const packetw2c_game_op_notify> move)
+{
+    m_MoveMsgList.push_front(std::move(move));
+    _OnAnimationEnd();
+    GuideHooks::ForgetHeldMove();
+}
+
+} // namespace hexleap

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+// Where the tutorial has a say in the match. Outside the tutorial everything is allowed and nothing else happens.
+namespace hexleap::GuideHooks
+{
+
+bool IsRunning();
+bool AllowsChess(Int3 pieceIndex);
+bool AllowsTile(Int3 tileIndex);
+
+void OnPlaceSwapped();
+// An allowed piece is about to be selected. The pointer that this moves ends with `owner`.
+void OnChessPressed(const Tracked& owner);
+// A move's timeline has been started.
+void OnMovePlayed();
+void ForgetHeldMove();
+
+// The item that feeds a piece: picked on the panel, requested, and collected on the timeline.
+void OnFoodChosen();
+void OnFoodSent();
+void OnFoodPlayed();
+
+} // namespace hexleap::GuideHooks
