@@ -13,6 +13,8 @@
 #include "lobby/UIIndex.h"
 #include "lobby/UILogin.h"
 #include "lobby/UITop.h"
+#include "match/CameraController.h"
+#include "match/GameController.h"
 #include "screens/UIEmpty.h"
 #include "screens/UIPanelManager.h"
 #include "screens/notices/AnimationObject.h"
@@ -46,6 +48,8 @@ void RegisterGameComponents()
     Add<LookAtViewer>();
 
     // Match
+    Add<GameController>();
+    Add<CameraController>();
 
     // Screens
     Add<UIPanelManager>();

@@ -9,6 +9,9 @@ namespace hexleap
 class UIGame : public UIPanel
 {
 public:
+    void OnStartPutChess() {}
+    void OnPlayerSurrender(int /*seatIndex*/) {}
+    void StopAllTimer() {}
     void OnPlayEmoji(int /*seatID*/, int /*EmojiID*/) {}
 
 private:
