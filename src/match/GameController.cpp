@@ -89,7 +89,7 @@ void GameController::_AddEventListener()
     Messenger::AddListener(EventName::OnAnimationEnd, *this, &GameController::_OnAnimationEnd);
     Messenger::AddListener(EventName::OnUseSkill, *this, &GameController::_OnUseSkill);
     Messenger::AddListener(EventName::OnUseItem, *this, &GameController::_OnUseItem);
-    Messenger::AddListener(EventName::OnReconnected, *this, &GameController::_OnReconnected);
+    Messenger::AddListener(EventName::OnReconnected, *this, [this](const auto& msg) { _OnReconnected(msg); });
 }
 
 void GameController::_RemoveEventListener()
