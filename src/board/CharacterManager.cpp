@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "framework/Const.h"
 #include "framework/config/ExcelDataManager.h"
@@ -17,6 +18,10 @@ namespace hexleap
 {
 namespace
 {
+
+// The other side's red is too dark to be read on a dark rim.
+constexpr Color DarkRim{0.08f, 0.06f, 0.23f};
+constexpr Color LightRim{1, 0.96f, 0.9f};
 
 float FillOf(int curVit, int maxVit)
 {
@@ -99,6 +104,8 @@ void CharacterManager::InitBarInfo(const ChessCell& chessCell)
     UIBar->Find<Image>("UIType")->SetSprite(ResourceManager::Instance().LoadResourcesSync<Sprite>(kind->TypePath));
     const Color color = chessCell.IsMyChess() ? Const::Team1_Color : Const::Team2_Color;
     name->SetColor(color);
+    if (const Ref<Outline> rim = name->GetComponent<Outline>())
+        rim->SetColor(chessCell.IsMyChess() ? DarkRim : LightRim);
     m_VitBar_->SetColor(color);
     if (const Ref<MeshRenderer> ring = TryFind<MeshRenderer>("TeamRing"))
     {
