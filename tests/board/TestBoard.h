@@ -4,6 +4,7 @@
 #include "board/ChessCell.h"
 #include "board/GameLogic.h"
 #include "board/MissionManager.h"
+#include "engine/io/Resources.h"
 #include "framework/kinds/BuffType.h"
 #include "framework/kinds/Terrain.h"
 #include "online/player/DataManager.h"
