@@ -10,9 +10,9 @@
 #include "online/handlers/Telling.h"
 #include "online/player/DataManager.h"
 #include "online/protocol/Messages.h"
-#include "screens/UIGame.h"
-#include "screens/UIMatch.h"
 #include "screens/UIPanelManager.h"
+#include "screens/match/UIGame.h"
+#include "screens/match/UIMatch.h"
 #include "screens/tutorial/GuideController.h"
 
 namespace hexleap
