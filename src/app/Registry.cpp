@@ -17,6 +17,14 @@
 #include "match/GameController.h"
 #include "screens/UIEmpty.h"
 #include "screens/UIPanelManager.h"
+#include "screens/match/ButtonExtension.h"
+#include "screens/match/TextAnimationManager.h"
+#include "screens/match/UIBalance.h"
+#include "screens/match/UIBattle.h"
+#include "screens/match/UIGame.h"
+#include "screens/match/UIGameSetting.h"
+#include "screens/match/UIGuideHelp.h"
+#include "screens/match/UIMatch.h"
 #include "screens/notices/AnimationObject.h"
 #include "screens/notices/UILoading.h"
 #include "screens/notices/UINotice.h"
@@ -57,6 +65,16 @@ void RegisterGameComponents()
     Add<UINotice>();
     Add<AnimationObject>();
     Add<UIEmpty>();
+
+    // Match screens
+    Add<UIMatch>();
+    Add<UIGame>();
+    Add<UIGameSetting>();
+    Add<UIGuideHelp>();
+    Add<UIBattle>();
+    Add<UIBalance>();
+    Add<ButtonExtension>();
+    Add<TextAnimationManager>();
 
     // Tutorial
 

@@ -1,8 +1,8 @@
 // Whom the camera hands the placement to when its intro is over.
 #include "match/CameraController.h"
 
-#include "screens/UIGame.h"
 #include "screens/UIPanelManager.h"
+#include "screens/match/UIGame.h"
 #include "screens/tutorial/UIGuide_Game.h"
 
 namespace hexleap

@@ -6,9 +6,9 @@
 #include "framework/config/ExcelDataManager.h"
 #include "match/GameManager.h"
 #include "online/player/DataManager.h"
-#include "screens/UIBattle.h"
-#include "screens/UIGame.h"
 #include "screens/UIPanelManager.h"
+#include "screens/match/UIBattle.h"
+#include "screens/match/UIGame.h"
 
 #include <limits>
 

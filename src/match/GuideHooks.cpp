@@ -8,8 +8,8 @@
 #include "match/GameManager.h"
 #include "online/player/DataManager.h"
 #include "online/protocol/Messages.h"
-#include "screens/UIGame.h"
 #include "screens/UIPanelManager.h"
+#include "screens/match/UIGame.h"
 #include "screens/tutorial/GuideController.h"
 #include "screens/tutorial/UIGuide_Game.h"
 

@@ -35,6 +35,15 @@ void SceneKit::AllowSceneActivation()
         m_AsyncOperation_->AllowActivation(true);
 }
 
+void SceneKit::DropWaitingGameScene()
+{
+    if (!std::exchange(m_NeedWaitShow, false))
+        return;
+    m_AsyncOperation_ = nullptr;
+    m_Callback_ = nullptr;
+    ResourceManager::Instance().UnloadScene(ScenePath(SceneName::Game));
+}
+
 Ref<Async> SceneKit::LoadScene(const std::string& sceneName, const Tracked& owner, Callback<> onloadComplete)
 {
     m_AsyncOperation_ = nullptr;

@@ -16,6 +16,8 @@ public:
     // With `needWaitShow` the scene is held until AllowSceneActivation. The callback runs once it is active.
     Ref<Async> LoadGameScene(Callback<> callback, bool needWaitShow);
     void AllowSceneActivation();
+    // Gives up a match scene that still waits for that.
+    void DropWaitingGameScene();
     // Any other scene. It drops a match scene that is still on its way. The callback ends with its owner.
     Ref<Async> LoadScene(const std::string& sceneName, const Tracked& owner, Callback<> onloadComplete);
     static Routine UnloadSceneAsync(std::string sceneName);

@@ -3,9 +3,11 @@
 #include "engine/core/Service.h"
 #include "engine/render/Input.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/UI.h"
+#include "framework/resources/ResourceManager.h"
 
 #include <algorithm>
 
@@ -50,6 +52,12 @@ void UIButtonGray(const Ref<Component>& button)
 void UIButtonDefault(const Ref<Component>& button)
 {
     SetGrey(button, false);
+}
+
+void SetSprite(const Ref<Image>& image, const std::string& path)
+{
+    if (const auto sprite = ResourceManager::Instance().LoadResourcesSync<Sprite>(path))
+        image->SetSprite(sprite);
 }
 
 bool IsOverUI()

@@ -6,7 +6,8 @@
 namespace engine
 {
 class CanvasGroup;
-}
+class Image;
+} // namespace engine
 
 namespace hexleap::Utility
 {
@@ -16,6 +17,9 @@ void SetCanvasGroupActive(const Ref<CanvasGroup>& canvasGroup, bool show);
 // The look alone, of the button's image and the texts below it.
 void UIButtonGray(const Ref<Component>& button);
 void UIButtonDefault(const Ref<Component>& button);
+
+// By resource path. A picture that is missing is logged and leaves the image as it is.
+void SetSprite(const Ref<Image>& image, const std::string& path);
 
 // Whether the pointer is over something on the layer "UI".
 bool IsOverUI();

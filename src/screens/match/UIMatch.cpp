@@ -7,6 +7,7 @@
 #include "framework/config/ExcelDataManager.h"
 #include "framework/resources/SceneKit.h"
 #include "framework/utility/Controls.h"
+#include "lobby/UIIndex.h"
 #include "match/GameManager.h"
 #include "online/net/Requests.h"
 #include "online/player/DataManager.h"
@@ -25,8 +26,6 @@ namespace
 constexpr int FormationSlots = 4;
 constexpr int EstimatedSeconds = 30;
 constexpr int BeginSeconds = 3;
-// With this argument the lobby goes on matching, without a new request.
-constexpr int LobbyStillMatching = 1;
 
 void ShowProgress(Image& fill, Text& label, int percent)
 {
@@ -230,7 +229,7 @@ void UIMatch::_OnGameStatusChange(GameStatus /*oldStat*/, GameStatus newStat, in
 
 void UIMatch::OnPlayerOffline()
 {
-    LeaveForLobby("对方离线，重新匹配...", {LobbyStillMatching});
+    LeaveForLobby("对方离线，重新匹配...", {UIIndex::StillMatching});
 }
 
 void UIMatch::LeaveForLobby(const std::string& reason, const PanelArgs& lobbyArgs)
