@@ -7,6 +7,7 @@
 #include "board/ChessCell.h"
 #include "board/GameLogic.h"
 #include "board/MissionManager.h"
+#include "engine/core/Console.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/World.h"
 #include "framework/config/ExcelDataManager.h"

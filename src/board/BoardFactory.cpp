@@ -1,10 +1,9 @@
 // ResourceManager's operations that build a board.
 #include "board/BoardCell.h"
 #include "board/ChessCell.h"
-#include "board/CubeGrid.h"
 #include "board/Grid3DData.h"
-#include "board/HexagonalGrid.h"
 #include "board/MissionManager.h"
+#include "board/TypeGrid3DMethods.h"
 #include "engine/render/MeshCombiner.h"
 #include "engine/scene/World.h"
 #include "framework/Log.h"
@@ -65,12 +64,15 @@ Ref<Cell> Spawn(const Look& look, int layer, Ref<Node> parent)
     return layer == PieceLayer ? GetOrAdd<ChessCell>(*node) : GetOrAdd<BoardCell>(*node);
 }
 
-template <class T>
-Ref<Grid3D> FindOrMakeGrid()
+} // namespace
+
+Ref<Grid3D> ResourceManager::InstantiateGrid3D(TypeGrid3D typegrid)
 {
-    for (const Ref<T>& grid : World::FindAll<T>())
+    if (typegrid != TypeGrid3D::Hexagonal && typegrid != TypeGrid3D::Cube)
+        throw std::invalid_argument(Format("No type implemented {0} inherit Grid3D", typegrid));
+    for (const Ref<Grid3D>& grid : World::FindAll<Grid3D>())
     {
-        if (!grid->GetNode().IsDoomed())
+        if (grid->GetTypeGrid() == typegrid && !grid->GetNode().IsDoomed())
         {
             grid->Initialize();
             return grid;
@@ -78,21 +80,8 @@ Ref<Grid3D> FindOrMakeGrid()
     }
     const Ref<Node> node = Node::Create("Grid");
     node->AddComponent<MeshCombiner>();
-    return node->AddComponent<T>();
-}
-
-} // namespace
-
-Ref<Grid3D> ResourceManager::InstantiateGrid3D(TypeGrid3D typegrid)
-{
-    switch (typegrid)
-    {
-    case TypeGrid3D::Hexagonal:
-        return FindOrMakeGrid<HexagonalGrid>();
-    case TypeGrid3D::Cube:
-        return FindOrMakeGrid<CubeGrid>();
-    }
-    throw std::invalid_argument(Format("No type implemented {0} inherit Grid3D", typegrid));
+    node->AddComponent(TypeGrid3DMethods::GetTypeGrid(typegrid));
+    return node->GetComponent<Grid3D>();
 }
 
 Ref<Cell> ResourceManager::InstantiateCell(Grid3D& grid, const ChessData& chessData)

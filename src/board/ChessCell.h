@@ -41,6 +41,9 @@ public:
     void OnAddBuff(int buff);
     void OnRemoveBuff(int buff);
 
+    int m_CurVit() const { return m_iCurVit; }
+    // Held between 0 and the maximum; the bar is not told.
+    void m_CurVit(int value) { m_iCurVit = glm::max(0, glm::min(value, m_iMaxVit)); }
     // Shows a cost that is about to be taken.
     void OnBeforeVitCost(int costVit);
     void OnVitPunish(int reduceVit);
