@@ -28,6 +28,9 @@
 #include "screens/notices/AnimationObject.h"
 #include "screens/notices/UILoading.h"
 #include "screens/notices/UINotice.h"
+#include "screens/tutorial/GuideSpot.h"
+#include "screens/tutorial/UIGuide_EnterGame.h"
+#include "screens/tutorial/UIGuide_Game.h"
 
 namespace hexleap
 {
@@ -77,6 +80,11 @@ void RegisterGameComponents()
     Add<TextAnimationManager>();
 
     // Tutorial
+    Add<UIGuide_EnterGame>();
+    Add<UIGuide_Game>();
+    Add<CircleGuidanceController>();
+    Add<RectGuidanceController>();
+    Add<GuideSpot>();
 
     // Login
     Add<UILogin>();

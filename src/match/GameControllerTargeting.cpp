@@ -176,7 +176,7 @@ void GameController::_OnItemTargetClick(const BoardHit& hit)
             UseItemOn("使用风暴来袭 {0}", itemId, *hit.chess);
         break;
     case ItemFunctionType::Select_Self_Chess:
-        if (hit.chess && hit.chess->IsMyChess())
+        if (hit.chess && hit.chess->IsMyChess() && GuideHooks::AllowsChess(hit.chess->GetIndex()))
         {
             UseItemOn("使用能量肉块 {0}", itemId, *hit.chess);
             GuideHooks::OnFoodSent();

@@ -18,15 +18,7 @@ namespace hexleap
 namespace
 {
 
-// The pages of the script that wait for the match.
-constexpr int FirstMovePage = 7;
-constexpr int OpponentMovePage = 8;
-constexpr int GiftPage = 11;
-constexpr int ChooseFoodPage = 13;
-constexpr int FeedPage = 14;
-
-// Where the taught piece steps to, and is fed.
-constexpr Int3 LessonTile{-3, TileLayer, 0};
+constexpr Int3 LessonTile = UIGuide_Game::LessonTile;
 
 Ref<UIGuide_Game> Script()
 {
@@ -37,7 +29,7 @@ Ref<UIGuide_Game> Script()
 Ref<UIGuide_Game> ScriptAt(int page)
 {
     const Ref<UIGuide_Game> script = Script();
-    return script && script->CurDialogue && script->CurDialogue->index == page ? script : nullptr;
+    return script && script->IsOnPage(page) ? script : nullptr;
 }
 
 Ref<BoardCell> TileUnder(Int3 index)
@@ -50,12 +42,6 @@ void RequireLessonTile()
 {
     GuideController::Instance().m_GuideStart = PieceIndex(LessonTile);
     GuideController::Instance().m_GuideEnd = LessonTile;
-}
-
-void PointAtLessonTile()
-{
-    if (const Ref<BoardCell> tile = TileUnder(LessonTile))
-        tile->ShowGuidePointer(LessonTile);
 }
 
 // Frees the cells that were required. False when none were.
@@ -89,14 +75,31 @@ bool GuideHooks::IsRunning()
 
 bool GuideHooks::AllowsChess(Int3 pieceIndex)
 {
+    // The script cannot follow a move that it did not ask for, and the board can be reached between pages and through
+    // their holes.
     const Int3 required = GuideController::Instance().m_GuideStart;
-    return required == GuideController::NoCell || required == pieceIndex;
+    return required == GuideController::NoCell ? !Script() : required == pieceIndex;
 }
 
 bool GuideHooks::AllowsTile(Int3 tileIndex)
 {
     const Int3 required = GuideController::Instance().m_GuideEnd;
     return required == GuideController::NoCell || required == tileIndex;
+}
+
+void GuideHooks::ShowPointer(Int3 fromTile, Int3 toTile)
+{
+    if (const Ref<BoardCell> tile = TileUnder(fromTile))
+        tile->ShowGuidePointer(toTile);
+}
+
+void GuideHooks::ShowPointerNextFrame(const Tracked& owner, Int3 tile)
+{
+    GameManager::Instance().m_isWaitReply = true;
+    DelayUtility::Instance().AddDelay(owner, 0, [tile] {
+        GameManager::Instance().m_isWaitReply = false;
+        ShowPointer(tile, tile);
+    });
 }
 
 void GuideHooks::OnPlaceSwapped()
@@ -110,24 +113,20 @@ void GuideHooks::OnChessPressed(const Tracked& owner)
     if (!RemovePointer())
         return;
     RequireLessonTile();
-    GameManager::Instance().m_isWaitReply = true;
-    DelayUtility::Instance().AddDelay(owner, 0, [] {
-        GameManager::Instance().m_isWaitReply = false;
-        PointAtLessonTile();
-    });
+    ShowPointerNextFrame(owner, LessonTile);
 }
 
 void GuideHooks::OnMovePlayed()
 {
     if (!Script())
         return;
-    TurnPageAtTimelineEnd(OpponentMovePage);
+    TurnPageAtTimelineEnd(UIGuide_Game::OpponentMovePage);
     if (GameManager::Instance().IsMyTurn())
     {
-        if (ScriptAt(GiftPage))
-            AnimationManager::Instance().AppendEndCallback([] { GuideController::Instance().SynStep(); });
+        if (ScriptAt(UIGuide_Game::GiftPage))
+            AnimationManager::Instance().AppendEndCallback([] { GuideController::Instance().SynItemStep(); });
     }
-    else if (const Ref<UIGuide_Game> script = ScriptAt(FirstMovePage))
+    else if (const Ref<UIGuide_Game> script = ScriptAt(UIGuide_Game::FirstMovePage))
     {
         script->ShowNext();
         if (const auto hud = UIPanelManager::Instance().Get<UIGame>())
@@ -144,34 +143,31 @@ void GuideHooks::ForgetHeldMove()
 
 void GuideHooks::OnFoodChosen()
 {
-    const Ref<UIGuide_Game> script = ScriptAt(ChooseFoodPage);
+    const Ref<UIGuide_Game> script = ScriptAt(UIGuide_Game::ChooseItemPage);
     if (!script)
         return;
     script->ShowNext();
     script->HideMask();
     RequireLessonTile();
-    PointAtLessonTile();
+    ShowPointer(LessonTile, LessonTile);
 }
 
 void GuideHooks::OnFoodSent()
 {
     RemovePointer();
-    if (const Ref<UIGuide_Game> script = ScriptAt(FeedPage))
-    {
-        script->CurDialogue->Current->SetActive(false);
-        script->HideMask();
-    }
+    if (const Ref<UIGuide_Game> script = ScriptAt(UIGuide_Game::FeedPage))
+        script->HideDialogue();
 }
 
 void GuideHooks::OnFoodPlayed()
 {
-    TurnPageAtTimelineEnd(FeedPage);
+    TurnPageAtTimelineEnd(UIGuide_Game::FeedPage);
 }
 
 // The opponent's move waits while the page that announces it is being read.
 bool GameController::_HoldBackForGuide(const packetw2c_game_op_notify& resp)
 {
-    const Ref<UIGuide_Game> script = ScriptAt(OpponentMovePage);
+    const Ref<UIGuide_Game> script = ScriptAt(UIGuide_Game::OpponentMovePage);
     const auto& opponent = DataManager::Instance().m_OpponentInfo;
     if (!script || script->EmptyMoveCallBack || !script->CurDialogue->Current->IsActive() || !opponent ||
         !resp.has_srcplayer() || resp.srcplayer().playerindex() != opponent->m_iSeatIndex)

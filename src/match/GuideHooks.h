@@ -10,6 +10,11 @@ bool IsRunning();
 bool AllowsChess(Int3 pieceIndex);
 bool AllowsTile(Int3 tileIndex);
 
+// A hand that glides from one tile to the other, or taps when they are the same.
+void ShowPointer(Int3 fromTile, Int3 toTile);
+// The board sends nothing until then, so the press that led here does not count twice.
+void ShowPointerNextFrame(const Tracked& owner, Int3 tile);
+
 void OnPlaceSwapped();
 // An allowed piece is about to be selected. The pointer that this moves ends with `owner`.
 void OnChessPressed(const Tracked& owner);

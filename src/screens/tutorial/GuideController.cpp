@@ -124,6 +124,12 @@ void GuideController::SynStep()
     }
 }
 
+void GuideController::SynItemStep()
+{
+    if (CurStep < ItemStep)
+        SynStep();
+}
+
 void GuideController::OnReceiveGift(int index)
 {
     const auto script = UIPanelManager::Instance().Get<UIGuide_Game>();

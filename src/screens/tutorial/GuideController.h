@@ -60,6 +60,8 @@ public:
 
     // Reports one more step to the server.
     void SynStep();
+    // The step that asks for the item, unless it has been reported already.
+    void SynItemStep();
     void OnReceiveGift(int index);
 
     tsl::ordered_map<GuideModuleType, const M_Guide*> CurGuide;
