@@ -27,7 +27,7 @@ private:
     void Tick() override
     {
         if (const auto alive = servers.lock())
-            (*alive)->Pump(engine::Time::Delta());
+            (*alive)->Pump((*alive)->clockRuns ? engine::Time::Delta() : 0);
     }
 };
 

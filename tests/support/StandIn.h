@@ -85,6 +85,8 @@ public:
     // `match` and `tutorialDone` may be changed at any time: map, seat, the bot's pace, and `arrange`, which may set up
     // any position before the players hear of the match.
     standin::ServerOptions options;
+    // While this is off, time passes on the servers only through Pump, so no limit runs out on a slow machine.
+    bool clockRuns = true;
 
 private:
     standin::Server& Running() const;
