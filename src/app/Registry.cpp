@@ -9,9 +9,13 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/Audio.h"
 #include "lobby/HyperlinkText.h"
+#include "lobby/OfferShelf.h"
+#include "lobby/UIBag.h"
 #include "lobby/UIHotTips.h"
 #include "lobby/UIIndex.h"
 #include "lobby/UILogin.h"
+#include "lobby/UIShop.h"
+#include "lobby/UISign.h"
 #include "lobby/UITop.h"
 #include "match/CameraController.h"
 #include "match/GameController.h"
@@ -96,6 +100,10 @@ void RegisterGameComponents()
     Add<UITop>();
 
     // Shop and bag
+    Add<UIShop>();
+    Add<OfferShelf>();
+    Add<UIBag>();
+    Add<UISign>();
 
     // Editor and bench
 }

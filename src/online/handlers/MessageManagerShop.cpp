@@ -96,7 +96,7 @@ void OnSpun(const Reply& reply)
 
     const M_LuckyTurntableCFG* prize = FindRow(ExcelDataManager::ExcelM_LuckyTurntableCFGs(), reply.param3());
     if (!prize)
-        return;
+        return Tell(&UIShop::OnLotteryFailed);
     if (!IsOpen<UIShop>())
         return LocalPlayer().OnReceiveItems({{prize->ItemId, prize->ItemCount}});
     // The shop shows the pop-up when its wheel stops. The prize is booked now, in case the shop is gone by then.
@@ -125,7 +125,11 @@ void OnAdvertGranted(const packetw2c_see_adv_rep& reply)
 void MessageManager::OnMessage_ShopNotify(const Reply& reply)
 {
     if (ReportError(reply.result()))
+    {
+        if (reply.optype() == ShopOp::Spin)
+            Tell(&UIShop::OnLotteryFailed);
         return;
+    }
     switch (reply.optype())
     {
     case ShopOp::Stock:
