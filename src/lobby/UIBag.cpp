@@ -116,6 +116,7 @@ void UIBag::OnAddVolumeSucess()
 void UIBag::_ShowVolume()
 {
     m_Text_Volume_->SetText(Format("{0}/{1}", LocalPlayer().m_ItemList.size(), LocalPlayer().m_iBagVolume));
+    m_Panel_Bag_->Find("Text_Hint")->SetActive(CanExpand());
 }
 
 void UIBag::_OnUpdateBagList()

@@ -5,6 +5,7 @@
 #include "framework/Log.h"
 #include "framework/config/ExcelDataManager.h"
 #include "framework/config/FindRow.h"
+#include "lobby/UITop.h"
 #include "lobby/Widgets.h"
 #include "match/GameManager.h"
 #include "online/net/Requests.h"
@@ -127,6 +128,9 @@ void UIShop::_SetSpinning(bool spinning)
     for (const Ref<Toggle>& tab : {m_toggle_1, m_toggle_2, m_toggle_3})
         tab->SetEnabled(!spinning);
     m_Btn_Start_->SetInteractable(!spinning);
+    // The prize is booked as the spin begins, and the balance would give it away.
+    if (const auto bar = UIPanelManager::Instance().Get<UITop>())
+        bar->SetFrozen(spinning);
 
     GameManager& game = GameManager::Instance();
     if (spinning)

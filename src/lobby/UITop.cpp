@@ -10,12 +10,6 @@
 
 namespace hexleap
 {
-namespace
-{
-
-constexpr int TurntableTab = 2;
-
-} // namespace
 
 void UITop::Init()
 {
@@ -57,8 +51,16 @@ void UITop::OnChangeAttrPostion(int type)
     block.SetLocalPosition({type == Usual ? 0 : -std::trunc(block.Size().x), 0, 0});
 }
 
+void UITop::SetFrozen(bool frozen)
+{
+    m_frozen = frozen;
+    OnUpdateInfo();
+}
+
 void UITop::_OnPlayerAttrChange(int /*playerId*/, AttrType type)
 {
+    if (m_frozen)
+        return;
     const PlayerData& player = LocalPlayer();
     if (type == AttrType::Coin)
         m_Text_Coin_->SetText(std::to_string(player.m_iCoin));
@@ -72,9 +74,9 @@ void UITop::_OpenTurntable()
 {
     UIPanelManager& panels = UIPanelManager::Instance();
     if (const auto shop = panels.Get<UIShop>())
-        shop->OnSwitchToggle(TurntableTab);
+        shop->OnSwitchToggle(UIShop::TurntableTab);
     else
-        panels.Open<UIShop>({TurntableTab});
+        panels.Open<UIShop>({UIShop::TurntableTab});
     if (const auto lobby = panels.Get<UIIndex>())
         lobby->ShowChess(false);
 }

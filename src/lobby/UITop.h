@@ -16,6 +16,8 @@ public:
 
     void OnUpdateInfo();
     void OnChangeAttrPostion(int type);
+    // While it is frozen, changes of money do not show.
+    void SetFrozen(bool frozen);
 
 private:
     void Init() override;
@@ -32,6 +34,7 @@ private:
     Ref<Button> m_Btn_AddDiamond;
     Ref<Button> m_Btn_AddDragon;
     Ref<Node> m_Panel_PlayerInfoTop_;
+    bool m_frozen = false;
 };
 
 } // namespace hexleap

@@ -100,8 +100,8 @@ void OnSpun(const Reply& reply)
     if (!IsOpen<UIShop>())
         return LocalPlayer().OnReceiveItems({{prize->ItemId, prize->ItemCount}});
     // The shop shows the pop-up when its wheel stops. The prize is booked now, in case the shop is gone by then.
-    LocalPlayer().AddItem(prize->ItemId, prize->ItemCount);
     Tell(&UIShop::StartLottery, reply.param3());
+    LocalPlayer().AddItem(prize->ItemId, prize->ItemCount);
 }
 
 void OnAdvertGranted(const packetw2c_see_adv_rep& reply)
