@@ -82,6 +82,7 @@ private:
     void OnUpdate() override;
 
     void _ChooseScoreParticles();
+    void _SetParticleActive(ParticleType type, bool active) const;
     void AddFrog(int teamID);
     void RemoveFrog(int teamID);
     Ref<Text> _FindLabel(const char* name) const;

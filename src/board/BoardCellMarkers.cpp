@@ -63,7 +63,8 @@ void BoardCell::Vacate()
 
 void BoardCell::OnPutChessState()
 {
-    Remove2DParticle(m_ScoreParticle_Normal_);
+    // Hidden and not destroyed, so that it stays part of the combined scenery.
+    _SetParticleActive(m_ScoreParticle_Normal_, false);
     ShowParticle(m_ScoreParticle_PutChess_, m_ParticleNode3D);
 }
 
@@ -71,6 +72,13 @@ void BoardCell::OnLeavePutChessState()
 {
     Remove2DParticle(m_ScoreParticle_PutChess_);
     ShowParticle(m_ScoreParticle_Normal_, m_ParticleNode3D);
+    _SetParticleActive(m_ScoreParticle_Normal_, true);
+}
+
+void BoardCell::_SetParticleActive(ParticleType type, bool active) const
+{
+    if (const auto effect = m_ParticleList.find(type); effect != m_ParticleList.end() && effect->second)
+        effect->second->SetActive(active);
 }
 
 void BoardCell::Moveable(int cost)

@@ -67,7 +67,7 @@ std::shared_ptr<PlayerData> FindScorer(int seat)
 
 void WriteScore(int seat, int score)
 {
-    if (FindScorer(seat))
+    if (seat != NoSeat && FindScorer(seat))
         DataManager::Instance().UpdatePlayerDataBySeatID(seat, AttrType::Score, score);
 }
 
@@ -100,7 +100,7 @@ float Fly(BoardController& gctr, ChessCell& chess, std::span<const Int3> landing
     {
         Log::Error("MoveChess Error cellIndex:{0} {1} {2} endIndex:{3} {4} {5}", from.x, from.y, from.z, to.x, to.y,
                    to.z);
-        if (scoring.seat != NoSeat && scoring.score)
+        if (scoring.score)
             WriteScore(scoring.seat, *scoring.score);
         return 0;
     }
@@ -177,8 +177,14 @@ void OnSwitchJump(BoardController& gctr, ChessCell& chess1, ChessCell& chess2, i
     const Ref<Grid3D> grid = chess1.GetGridParent();
     const Ref<BoardCell> board1 = grid ? grid->GetTile(chess1.GetIndex()) : nullptr;
     const Ref<BoardCell> board2 = grid ? grid->GetTile(chess2.GetIndex()) : nullptr;
-    if (!board1 || !board2 || !grid->MoveSwitchChess(chess1, chess2))
+    if (!board1 || !board2)
         return;
+    if (!grid->MoveSwitchChess(chess1, chess2))
+    {
+        WriteScore(srcIndex1, score1);
+        WriteScore(srcIndex2, score2);
+        return;
+    }
     Sequence::Create(chess1).AppendCallback(PlayMoveSound);
     ScoreOnLanding(FlyHome(gctr, *grid, chess1), board1, board2, {srcIndex1, score1});
     ScoreOnLanding(FlyHome(gctr, *grid, chess2), board2, board1, {srcIndex2, score2});

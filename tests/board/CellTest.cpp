@@ -20,7 +20,8 @@ std::vector<ParticleType> Effects(const Cell& cell)
 {
     std::vector<ParticleType> kinds;
     for (const auto& [kind, effect] : cell.m_ParticleList)
-        kinds.push_back(kind);
+        if (effect->IsActive())
+            kinds.push_back(kind);
     return kinds;
 }
 
