@@ -67,20 +67,22 @@ void UIBalance::Init()
 
 void UIBalance::DoOpen(const PanelArgs& args)
 {
-    const bool win = args.At<bool>(0).value();
+    OnClick(m_Btn_Restart_, [] { LeaveMatch(GameManager::ToLobbyAndMatchAgain); });
+    OnClick(m_Btn_Return_, [] { LeaveMatch(GameManager::ToLobby); });
+    if (!args.At<bool>(0))
+        return Log::Warning("UIBalance was opened without a result");
+
+    const bool win = *args.At<bool>(0);
     startLv = args.At<int>(1).value();
     startExp = args.At<int>(2).value();
     endLv = args.At<int>(3).value();
     endExp = args.At<int>(4).value();
-
     m_Text_Level_->SetText(std::to_string(startLv));
     if (!win)
         ShowDefeat();
     Audio::Instance().Play(win ? Const::AudioName::Normal::ui_win : Const::AudioName::Normal::ui_fail);
     BookResult(win);
 
-    OnClick(m_Btn_Restart_, [] { LeaveMatch(GameManager::ToLobbyAndMatchAgain); });
-    OnClick(m_Btn_Return_, [] { LeaveMatch(GameManager::ToLobby); });
     m_ExitTimer = StartRoutine(ExitTimer());
     if (GuideController& guide = GuideController::Instance(); guide.CurStep == GuideController::WinningMoveStep)
     {
