@@ -141,8 +141,6 @@ TEST_F(Maps, ARejoinThatLoadsTheSceneLaysItsFogToo)
 {
     Resources::Load<Prefab>("Scenes/Sounds")->Instantiate();
     Resources::Load<Prefab>("Scenes/Screens")->Instantiate();
-    // The match screen is not what is tested here.
-    game.log.AllowErrors("UIGame");
     MissionManager& missions = MissionManager::Instance();
     missions.m_iMapID = 2;
     missions.m_MiddleChessList = {Egg(0, 0)};
