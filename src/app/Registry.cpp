@@ -16,6 +16,14 @@
 #include "lobby/UILogin.h"
 #include "lobby/UIShop.h"
 #include "lobby/UISign.h"
+#include "lobby/UIHandbook.h"
+#include "lobby/UIHelp.h"
+#include "lobby/UIHotTips.h"
+#include "lobby/UIIndex.h"
+#include "lobby/UILogin.h"
+#include "lobby/UIMail.h"
+#include "lobby/UIPlayerInfo.h"
+#include "lobby/UISetting.h"
 #include "lobby/UITop.h"
 #include "match/CameraController.h"
 #include "match/GameController.h"
@@ -104,6 +112,13 @@ void RegisterGameComponents()
     Add<OfferShelf>();
     Add<UIBag>();
     Add<UISign>();
+
+    // Mail, handbook, profile and settings
+    Add<UIMail>();
+    Add<UIHandbook>();
+    Add<UIPlayerInfo>();
+    Add<UISetting>();
+    Add<UIHelp>();
 
     // Editor and bench
 }

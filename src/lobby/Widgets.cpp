@@ -55,7 +55,9 @@ void ShowDialog(const Ref<CanvasGroup>& dialog, bool show)
     Utility::SetCanvasGroupActive(dialog, show);
     if (!enters)
         return;
-    for (const Ref<Node>& part : dialog->GetNode().ChildRefs())
+    std::vector<Ref<Node>> parts = dialog->GetNode().ChildRefs();
+    parts.emplace_back(&dialog->GetNode());
+    for (const Ref<Node>& part : parts)
         if (const auto animator = part->GetComponent<Animator>())
             animator->Play("Enter");
 }

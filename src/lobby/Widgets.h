@@ -24,7 +24,7 @@ Ref<Node> CopyTemplate(const Node& model, const Ref<Node>& parent, std::string n
 
 // A button that may not be used is grey and takes no press.
 void SetUsable(const Ref<Button>& button, bool usable);
-// Switches a fading group whose children are a Kit/Dimmer and a Kit/Window, which make their entrance each time.
+// Switches a fading group such as Kit/Dialog. It and its children make their entrance (the clip "Enter") each time.
 void ShowDialog(const Ref<CanvasGroup>& dialog, bool show);
 
 } // namespace hexleap

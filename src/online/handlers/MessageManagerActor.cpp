@@ -12,6 +12,7 @@
 #include "lobby/UISign.h"
 #include "online/handlers/Telling.h"
 #include "online/player/DataManager.h"
+#include "online/player/Formation.h"
 #include "online/player/RewardTally.h"
 #include "online/protocol/Messages.h"
 #include "screens/tutorial/GuideController.h"
@@ -107,6 +108,8 @@ void OnSignState(std::span<const int> pairs)
 
 void MessageManager::OnMessage_ActorRep(const packetw2c_actor_rep& reply)
 {
+    if (reply.optype() == ActorOp::SaveFormation)
+        Formation::OnAnswer(LocalPlayer(), reply.result() == ResultCode::Success);
     if (ReportError(reply.result()))
         return;
     switch (reply.optype())

@@ -10,6 +10,20 @@ namespace hexleap::Mailbox
 {
 namespace
 {
+bool IsPiece(int itemId)
+{
+    const M_ItemCFG* item = ExcelDataManager::ExcelM_ItemCFGs().GetById(itemId);
+    return item && item->ItemMajorClass == ItemClass::Chess;
+}
+
+// A server may name a piece by its union id rather than by its kind.
+int ItemOf(const MailAttachment& attachment)
+{
+    const int id = attachment.itemid();
+    const bool isUnionId = !ExcelDataManager::ExcelM_ItemCFGs().ContainsKey(id) && IsPiece(KindOfUnionId(id));
+    return isUnionId ? KindOfUnionId(id) : id;
+}
+
 MailData ReadMail(const MailInfo& info)
 {
     MailData mail;
@@ -22,7 +36,7 @@ MailData ReadMail(const MailInfo& info)
     mail.CreateTime = info.time();
     mail.DeadTime = info.deadtime();
     for (const MailAttachment& item : info.attachments())
-        mail.RewardList[item.itemid()] = {item.itemid(), item.count(), item.isreceive()};
+        mail.RewardList[item.itemid()] = {ItemOf(item), item.count(), item.isreceive()};
     return mail;
 }
 
@@ -30,11 +44,8 @@ MailData ReadMail(const MailInfo& info)
 void SettlePieces(MailData& mail)
 {
     for (auto reward = mail.RewardList.begin(); reward != mail.RewardList.end(); ++reward)
-    {
-        const M_ItemCFG* item = ExcelDataManager::ExcelM_ItemCFGs().GetById(reward.key());
-        if (item && item->ItemMajorClass == ItemClass::Chess)
-            reward.value() = {reward.key(), 0, true};
-    }
+        if (MailItem& item = reward.value(); IsPiece(item.itemID))
+            item = {item.itemID, 0, true};
 }
 
 void TakeAttachment(MailData& mail, const MailAttachment& item, RewardTally& tally)

@@ -12,6 +12,9 @@
 
 namespace hexleap
 {
+// Formation slot to union id.
+using FormationSlots = tsl::ordered_map<int, int>;
+
 // What the client knows of one player. It mirrors the server and decides nothing itself. Pieces, items and mails are
 // shared, so one that a screen holds stays valid when its list is rebuilt.
 struct PlayerData
@@ -66,7 +69,8 @@ struct PlayerData
     tsl::ordered_map<int, std::shared_ptr<ItemData>> m_ItemList;         // by item id
     tsl::ordered_map<std::string, std::shared_ptr<MailData>> m_MailList; // by mail id
     std::unordered_map<AdType, int> m_AdCount;                           // adverts watched today
-    tsl::ordered_map<int, bool> m_SignInfo; // by day: absent is not yet due, false is due, true is signed
+    tsl::ordered_map<int, bool> m_SignInfo;       // by day: absent is not yet due, false is due, true is signed
+    std::vector<FormationSlots> m_SentFormations; // not yet answered, the oldest first
 
     // In a match.
     int m_iTeamID = Team::Two;
