@@ -190,7 +190,7 @@ TEST_F(MatchPlay, PassesAndTimeOutsAreCountedUntilTheyLoseTheMatch)
     EnterTurns();
     driver->Click(SkipButton);
     AwaitPlayback();
-    EXPECT_TRUE(ShowsNotice("1"));
+    EXPECT_TRUE(ShowsNotice("你已有1次未移动"));
     Settle();
     OpponentMoves(servers.Suggestion(1));
 

@@ -78,7 +78,7 @@ protected:
             std::set<std::array<int, 4>> shown;
             for (const Json& piece : board["pieces"])
                 if (piece["team"] != Team::Neutral)
-                    shown.insert({piece["x"], piece["z"], piece["team"], piece["vit"]});
+                    shown.insert(std::array<int, 4>{piece["x"], piece["z"], piece["team"], piece["vit"]});
             return shown == pieces && board["turn"] == turn && board["busy"] == false;
         });
     }
