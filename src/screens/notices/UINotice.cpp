@@ -151,9 +151,10 @@ Ref<Node> UINotice::ListRewards(const Rewards& rewardList)
         icon->Find<Text>("Text")->SetText(row->ItemName);
     }
 
-    // A longer list shrinks until its rows fit where one row did.
-    const float rows = std::ceil(std::sqrt(static_cast<float>(rewardList.size()) / RewardsThatFit));
-    itemList->SetSize(itemList->Size() * rows);
+    // A shorter list is narrower, to stay in the middle. A longer one shrinks until its rows fit where one row did.
+    const float share = static_cast<float>(rewardList.size()) / RewardsThatFit;
+    const float rows = std::ceil(std::sqrt(share));
+    itemList->SetSize(itemList->Size() * Vec2(std::min(share, rows), rows));
     itemList->SetLocalScale(Vec3(1 / rows));
     return itemList;
 }
