@@ -1,5 +1,8 @@
 #include "Meters.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -55,6 +58,15 @@ double PercentileMilliseconds(int runs, double fraction, const std::function<voi
 uint64_t Allocations()
 {
     return t_allocations;
+}
+
+bool InChild(const std::function<int()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(work());
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && status == 0;
 }
 
 } // namespace hexleap

@@ -3,7 +3,6 @@
 
 #include "engine/io/Paths.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,17 +14,6 @@ namespace hexleap
 {
 namespace
 {
-
-// Runs `work`, which gives an exit code, in a child process.
-template <class Work>
-bool InChild(Work work)
-{
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(work());
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && status == 0;
-}
 
 std::optional<Floor> MeasureFloor()
 {

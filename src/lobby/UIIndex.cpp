@@ -1,6 +1,5 @@
 #include "lobby/UIIndex.h"
 
-#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshCombiner.h"
 #include "engine/scene/Layer.h"
@@ -168,9 +167,6 @@ void UIIndex::_PlaceModel(const ChessData& piece)
     model->SetRotation(FromEuler(ModelAngles));
     model->SetLocalPosition(Const::IndexModelPos[piece.m_iSeqID - 1]);
     model->SetLocalScale(Vec3(ModelScale));
-    // Players rest here, and a picture that stands still costs nothing.
-    for (const Ref<Animator>& animator : model->GetComponentsInChildren<Animator>(true))
-        animator->SetEnabled(false);
 }
 
 void UIIndex::OnUpdateSignState()

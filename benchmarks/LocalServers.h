@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/ClientOptions.h"
+
+#include <sys/types.h>
+
+#include <filesystem>
+
+namespace hexleap
+{
+
+// The stand-in servers in a process of their own, so that they count towards no figure. New accounts are past the
+// tutorial.
+class LocalServers
+{
+public:
+    // Returns once they listen. Throws std::runtime_error when they do not start.
+    LocalServers();
+    LocalServers(const LocalServers&) = delete;
+    LocalServers& operator=(const LocalServers&) = delete;
+    ~LocalServers();
+
+    // For an unseen client of these servers, with a data folder that goes when they do.
+    const ClientOptions& Options() const { return m_options; }
+
+private:
+    void Stop() const;
+
+    std::filesystem::path m_folder;
+    ClientOptions m_options;
+    pid_t m_process = -1;
+};
+
+} // namespace hexleap

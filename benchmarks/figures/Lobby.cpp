@@ -1,0 +1,118 @@
+// How soon the game can be logged into, and what a lobby at rest costs.
+
+#include "Figure.h"
+#include "LocalServers.h"
+#include "Meters.h"
+
+#include "app/Client.h"
+#include "drive/Driver.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/Console.h"
+#include "engine/core/Service.h"
+#include "engine/io/Paths.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
+
+namespace hexleap
+{
+namespace
+{
+
+constexpr const char* LoginButton = "UILogin/Panel_Login_TapTap/Btn_Start";
+constexpr double PatienceSeconds = 20;
+constexpr double RestSeconds = 5;
+
+Routine QuitWhen(std::function<bool()> done)
+{
+    while (!done())
+        co_await NextFrame;
+    Application::Quit();
+}
+
+// The game's own loop, in real time and drawing.
+void RunUntil(Client& client, std::function<bool()> done)
+{
+    const Tracked owner;
+    StartRoutine(owner, QuitWhen(std::move(done)));
+    client.App().Run();
+    client.App().FinishDrawing();
+}
+
+void Consent(Driver& driver)
+{
+    driver.Wait("UILogin/Panel_Agreement/Btn_Accept");
+    driver.Click("UILogin/Panel_Agreement/Btn_Accept");
+    driver.Wait(LoginButton);
+    driver.Click("UILogin/Panel_Login_TapTap/Toggle/Background");
+}
+
+void Quieten()
+{
+    Console::SetSink([](Console::Severity, std::string_view) {});
+}
+
+// What passes before main: the game is started only to print its usage.
+double ProgramLoadSeconds()
+{
+    const auto program = Paths::ProgramFolder() / "hexleap";
+    const double start = NowSeconds();
+    const auto printUsage = [&] {
+        close(STDOUT_FILENO);
+        return execl(program.c_str(), program.c_str(), "--help", nullptr);
+    };
+    if (!InChild(printUsage))
+        throw std::runtime_error(program.string() + " does not run");
+    return NowSeconds() - start;
+}
+
+const Figure SecondStart("start", [](const Floor& floor) {
+    Quieten();
+    const LocalServers servers;
+    // In another process, so that it leaves nothing behind but its files.
+    const auto firstStart = [&] {
+        const auto consent = [&] {
+            Client client(servers.Options());
+            Driver driver(client.App());
+            Consent(driver);
+        };
+        return Console::Guard("The first start", consent) ? 0 : 1;
+    };
+    if (!InChild(firstStart))
+        throw std::runtime_error("the first start fails");
+
+    const double loading = ProgramLoadSeconds();
+    const double start = NowSeconds() - loading;
+    Client client(servers.Options());
+    RunUntil(client, [&] { return Driver::IsVisible(LoginButton) || NowSeconds() > start + PatienceSeconds; });
+    return Reading{NowSeconds() - start, 2.5 * floor.firstFrameSeconds};
+});
+
+const Figure Idle("idle", [](const Floor&) {
+    Quieten();
+    const LocalServers servers;
+    Client client(servers.Options());
+    // The music is mixed as it would be for a loudspeaker.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Service<Mixer>().Open();
+
+    Driver driver(client.App());
+    Consent(driver);
+    driver.Click(LoginButton);
+    driver.Wait("UIIndex/Panel_MenuTop/Btn_Mail/Img_Rp");
+    driver.Step(2);
+    client.App().Frame(0);
+    client.App().FinishDrawing();
+
+    const double start = NowSeconds();
+    const std::clock_t clockAtStart = std::clock();
+    RunUntil(client, [&] { return NowSeconds() > start + RestSeconds; });
+    const double processorSeconds = static_cast<double>(std::clock() - clockAtStart) / CLOCKS_PER_SEC;
+    return Reading{100 * processorSeconds / (NowSeconds() - start), 5};
+});
+
+} // namespace
+} // namespace hexleap
