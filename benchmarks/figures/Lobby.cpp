@@ -52,7 +52,10 @@ void Consent(Driver& driver)
 
 void Quieten()
 {
-    Console::SetSink([](Console::Severity, std::string_view) {});
+    Console::SetSink([](Console::Severity severity, std::string_view line) {
+        if (severity == Console::Severity::Error)
+            Console::Print(severity, line);
+    });
 }
 
 // What passes before main: the game is started only to print its usage.
@@ -74,12 +77,14 @@ const Figure SecondStart("start", [](const Floor& floor) {
     const LocalServers servers;
     // In another process, so that it leaves nothing behind but its files.
     const auto firstStart = [&] {
-        const auto consent = [&] {
+        int exitCode = EXIT_FAILURE;
+        Console::Guard("The first start", [&] {
             Client client(servers.Options());
             Driver driver(client.App());
             Consent(driver);
-        };
-        return Console::Guard("The first start", consent) ? 0 : 1;
+            exitCode = EXIT_SUCCESS;
+        });
+        return exitCode;
     };
     if (!InChild(firstStart))
         throw std::runtime_error("the first start fails");

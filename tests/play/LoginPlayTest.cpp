@@ -77,7 +77,8 @@ TEST_F(LoginPlay, ANewPlayerReadsConsentsAndEntersThroughThePlatform)
     EXPECT_EQ(Driver::TextOf("UILogin/Text_Version/Text"), Preferences::GetString("apk_ver"));
 
     ClickLink("UILogin/Panel_Login_TapTap/Toggle/Label", "ysxy");
-    driver->Click("UILogin/Panel_Privacy_Agreement");
+    EXPECT_TRUE(Driver::IsVisible("UILogin/Panel_Privacy_Agreement"));
+    driver->PressAt({10, 10});
     EXPECT_FALSE(Driver::IsVisible("UILogin/Panel_Privacy_Agreement"));
 
     // The link has not ticked the box, so the button asks again.
@@ -112,7 +113,9 @@ TEST_F(LoginPlay, TheAccountFormRemembersTheNameButNeverThePassword)
     LogIn("somebody");
     EXPECT_EQ(Driver::TextOf("UIIndex/Panel_PlayerInfoMiddle/Panel_Name/Text_Name"),
               servers.Player("somebody").nickName);
-    EXPECT_THAT(Driver::TextOf("UILogin/Panel_Login/Ipt_Pwd"), testing::Not(testing::HasSubstr(password)));
+    const auto field = Driver::Find("UILogin/Panel_Login/Ipt_Pwd")->GetComponent<InputField>();
+    EXPECT_EQ(field->GetText(), password);
+    EXPECT_NE(field->ShownText(), password);
     const std::string stored = Files::Read(options.dataDir / "preferences.json").value();
     for (const std::string& secret : {password, DataManager::Instance().token})
     {

@@ -88,6 +88,8 @@ void PlayThrough::LogOut()
 {
     GameManager::Instance().StartLoginOut();
     driver->Wait("UILogin");
+    // The other screens go at the end of the frame.
+    driver->Step(1.0 / Driver::FramesPerSecond);
 }
 
 void PlayThrough::Restart()
