@@ -10,6 +10,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Service.h"
 #include "engine/io/Paths.h"
+#include "engine/scene/Component.h"
 
 #include <unistd.h>
 

@@ -101,6 +101,53 @@ TEST_F(LobbyPlay, MatchingStartsLocksThePagesAndIsCancelled)
     EXPECT_THAT(TakeGameOps(), testing::ElementsAre(GameOp::StartMatching, GameOp::CancelMatching));
 }
 
+TEST_F(LobbyPlay, EachMenuOpensItsScreen)
+{
+    struct Menu
+    {
+        const char* button;
+        const char* screen;
+        bool hidesModels;
+    };
+    const Menu menus[] = {{"UIIndex/Panel_MenuButtom/Btn_Bag", "UIBag", true},
+                          {"UIIndex/Panel_MenuButtom/Btn_HandBook", "UIHandbook", true},
+                          {"UIIndex/Panel_MenuButtom/Btn_Mall", "UIShop", true},
+                          {"UITop/Pos1/Panel_PlayerInfoTop/Panel_Diamond/Button", "UIShop", true},
+                          {"UIIndex/Panel_MenuTop/Btn_Sign", "UISign", false},
+                          {"UIIndex/Panel_MenuTop/Btn_Setting", "UISetting", false},
+                          {"UIIndex/Panel_MenuTop/Btn_Mail", "UIMail", false},
+                          {"UIIndex/Panel_PlayerInfoMiddle/Btn_PlayerInfo", "UIPlayerInfo", false}};
+    LogIn();
+    const Ref<Node> models = Driver::Find("UIObjects");
+    for (const auto& [button, screen, hidesModels] : menus)
+    {
+        SCOPED_TRACE(button);
+        driver->Click(button);
+        driver->Wait(screen);
+        EXPECT_EQ(models->IsActive(), !hidesModels);
+        UIPanelManager::Instance().Remove(screen);
+        driver->Gone(screen);
+        EXPECT_TRUE(models->IsActive());
+    }
+}
+
+TEST_F(LobbyPlay, AMatchThatIsFoundClosesTheLobbyAndWhatIsOpenOverIt)
+{
+    LogIn();
+    driver->Click(StartMatching);
+    driver->Wait(StopMatching);
+    driver->Click("UIIndex/Panel_MenuTop/Btn_Mail");
+    driver->Wait("UIMail");
+    const Ref<Node> models = Driver::Find("UIObjects");
+    driver->WaitUntil("an opponent", [&] {
+        servers.Pump(1);
+        return Driver::IsVisible("UIMatch");
+    });
+    for (const char* gone : {"UIIndex", "UITop", "UIMail"})
+        EXPECT_FALSE(Driver::IsVisible(gone)) << gone;
+    EXPECT_FALSE(models->IsActive());
+}
+
 TEST_F(LobbyPlay, APlaceInTheQueueOutlastsALostConnectionAndARestart)
 {
     LogIn();
