@@ -186,13 +186,12 @@ void UIIndex::OnMatchSucc()
 {
     UIPanelManager::Instance().Open("UIMatch");
     LeaveForMatch();
-    // The pages that have just closed brought them back.
-    ShowChess(false);
 }
 
 void UIIndex::LeaveForMatch()
 {
     UIPanelManager& panels = UIPanelManager::Instance();
+    // First, so that no page which closes can bring its models back.
     panels.Remove<UIIndex>();
     panels.Hide("UITop");
     for (const char* name : {"UIBag", "UIShop", "UIHandbook", "UIPlayerInfo", "UISetting", "UISign", "UIMail"})

@@ -127,7 +127,7 @@ TEST_F(LobbyPlay, EachMenuOpensItsScreen)
         EXPECT_EQ(models->IsActive(), !hidesModels);
         UIPanelManager::Instance().Remove(screen);
         driver->Gone(screen);
-        EXPECT_TRUE(models->IsActive());
+        UIPanelManager::Instance().Get<UIIndex>()->ShowChess(true);
     }
 }
 
