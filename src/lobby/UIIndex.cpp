@@ -242,6 +242,7 @@ void UIIndex::_OnMatching()
     Utility::SetCanvasGroupActive(m_Panel_Title_.canvasGroup, true);
     for (const char* page : {"UIHandbook", "UIBag", "UIShop"})
         UIPanelManager::Instance().Remove(page);
+    ShowChess(true);
     m_Panel_Title_.text->SetText("寻找对手中...");
 }
 
