@@ -110,9 +110,9 @@ TEST_F(LobbyPlay, EachMenuOpensItsScreen)
         bool hidesModels;
     };
     const Menu menus[] = {{"UIIndex/Panel_MenuButtom/Btn_Bag", "UIBag", true},
-                          {"UIIndex/Panel_MenuButtom/Btn_HandBook", "UIHandbook", true},
-                          {"UIIndex/Panel_MenuButtom/Btn_Mall", "UIShop", true},
                           {"UITop/Pos1/Panel_PlayerInfoTop/Panel_Diamond/Button", "UIShop", true},
+                          {"UIIndex/Panel_MenuButtom/Btn_Mall", "UIShop", true},
+                          {"UIIndex/Panel_MenuButtom/Btn_HandBook", "UIHandbook", true},
                           {"UIIndex/Panel_MenuTop/Btn_Sign", "UISign", false},
                           {"UIIndex/Panel_MenuTop/Btn_Setting", "UISetting", false},
                           {"UIIndex/Panel_MenuTop/Btn_Mail", "UIMail", false},
