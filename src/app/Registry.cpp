@@ -5,6 +5,7 @@
 #include "board/CharacterManager.h"
 #include "board/ChessCell.h"
 #include "board/LookAtViewer.h"
+#include "editor/EditorManager.h"
 #include "engine/core/Service.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/Audio.h"
@@ -121,6 +122,7 @@ void RegisterGameComponents()
     Add<UIHelp>();
 
     // Editor and bench
+    Add<EditorManager>();
 }
 
 } // namespace hexleap

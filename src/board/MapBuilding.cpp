@@ -17,6 +17,13 @@ namespace
 // The index of a piece that is not on the board.
 constexpr Int3 Unplaced{};
 
+// To a hundredth of a degree, so that a file's angles do not drift with each load and save.
+Vec3 TidyAngles(Quat rotation)
+{
+    constexpr float Steps = 100;
+    return glm::mod(glm::round(ToEuler(rotation) * Steps), 360 * Steps) / Steps;
+}
+
 // On the bench no server says where the pieces start, so the file's start places do.
 void GiveStartPlace(const CellData& place)
 {
@@ -54,7 +61,7 @@ CellData CellData::FromCell(const Cell& cell)
     const ChessData info = cell.GetInfo();
     return {._index = cell.GetIndex(),
             ._localposition = node.LocalPosition(),
-            ._localrotation = ToEuler(node.LocalRotation()),
+            ._localrotation = TidyAngles(node.LocalRotation()),
             ._localscale = node.LocalScale(),
             ._modelindex = cell.m_iModelindex,
             ._score = info.m_iScore,

@@ -1,13 +1,10 @@
 #include "board/SaveLoadFileSystem.h"
 
 #include "board/Grid3D.h"
-#include "board/Grid3DData.h"
 #include "board/MissionManager.h"
 #include "engine/io/Files.h"
 #include "framework/Log.h"
 #include "framework/resources/ResourceManager.h"
-
-#include <future>
 
 namespace hexleap::SaveLoadFileSystem
 {
@@ -17,45 +14,52 @@ namespace
 // Ending the service waits for the write, so closing the editor cannot cut a save short.
 struct LastSave
 {
-    std::future<void> write;
+    std::shared_future<bool> write;
 };
 
-void Write(std::future<void> earlier, const std::filesystem::path& file, const std::string& text,
+bool Write(std::shared_future<bool> earlier, const std::filesystem::path& file, const std::string& text,
            const std::string& name)
 {
     if (earlier.valid())
-        earlier.get();
-    if (Files::Write(file, text))
-        Log::Debug("Write {0} map to JSON file at {1}", name, file.string());
+        earlier.wait();
+    if (!Files::Write(file, text))
+        return false;
+    Log::Debug("Write {0} map to JSON file at {1}", name, file.string());
+    return true;
 }
 
 } // namespace
 
-void SaveAsyncRawJSON(Grid3D& grid, std::filesystem::path pathFile)
+std::shared_future<bool> SaveAsyncRawJSON(Grid3D& grid, std::filesystem::path pathFile)
 {
     const Grid3DData map = Grid3DData::FromGrid(grid);
-    std::future<void>& last = Service<LastSave>().write;
+    std::shared_future<bool>& last = Service<LastSave>().write;
     last = std::async(std::launch::async, Write, std::move(last), std::move(pathFile), map.ToJson(), map._name);
+    return last;
 }
 
 void WaitForSaves()
 {
-    if (std::future<void>& last = Service<LastSave>().write; last.valid())
-        last.get();
+    if (const std::shared_future<bool>& last = Service<LastSave>().write; last.valid())
+        last.wait();
 }
 
-Ref<Grid3D> LoadRawJSON(const std::filesystem::path& path, const std::vector<ChessData>* seatChess)
+std::optional<Grid3DData> ReadRawJSON(const std::filesystem::path& path)
 {
     WaitForSaves();
     const auto text = Files::Read(path);
     if (!text)
         Log::Error("加载地图配置文件失败 {0}", path.string());
-    const auto map = text ? Grid3DData::Parse(*text, path.string()) : std::nullopt;
-    if (!map)
-        return nullptr;
-    const Ref<Grid3D> grid = map->ToGrid3D(seatChess);
-    Log::Debug("Load {0} map from JSON file at {1}", map->_name, path.string());
-    return grid;
+    auto map = text ? Grid3DData::Parse(*text, path.string()) : std::nullopt;
+    if (map)
+        Log::Debug("Load {0} map from JSON file at {1}", map->_name, path.string());
+    return map;
+}
+
+Ref<Grid3D> LoadRawJSON(const std::filesystem::path& path, const std::vector<ChessData>* seatChess)
+{
+    const auto map = ReadRawJSON(path);
+    return map ? map->ToGrid3D(seatChess) : nullptr;
 }
 
 Ref<Grid3D> LoadRawStr(std::string_view strJson, const std::vector<ChessData>* seatChess)

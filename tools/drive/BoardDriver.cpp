@@ -29,10 +29,10 @@ Ref<Grid3D> BoardWith(Int3 index)
     return grid;
 }
 
-// The editor paints where there is no tile yet.
+// Where there is no tile yet, the editor's drawing board lies at the same height.
 Vec3 Ground(const Grid3D& grid, Int3 index)
 {
-    return grid.GetPositionCell(index) + (grid.GetTile(index) ? TileTop : Vec3(0));
+    return grid.GetPositionCell(index) + TileTop;
 }
 
 bool Reaches(Vec2 point, const Cell& cell)

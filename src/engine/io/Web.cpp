@@ -45,12 +45,6 @@ private:
     void Tick() override;
 };
 
-std::string Escape(const std::string& text)
-{
-    const Owned<void> escaped(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
-    return static_cast<const char*>(escaped.get());
-}
-
 bool IsLoopback(const std::string& url)
 {
     const Owned<CURLU> parts(curl_url(), curl_url_cleanup);
@@ -170,7 +164,7 @@ WebRequest WebRequest::Post(std::string url, const WebForm& fields)
 {
     std::string body;
     for (const auto& [name, value] : fields)
-        body += (body.empty() ? "" : "&") + Escape(name) + "=" + Escape(value);
+        body += (body.empty() ? "" : "&") + Web::Escape(name) + "=" + Web::Escape(value);
     return PostBody(std::move(url), std::move(body));
 }
 
@@ -234,6 +228,12 @@ static Routine Ask(WebRequest request, std::function<void(const WebReply&)> answ
 RoutineHandle Send(const Tracked& owner, WebRequest request, std::function<void(const WebReply&)> answered)
 {
     return StartRoutine(owner, Ask(std::move(request), std::move(answered)));
+}
+
+std::string Escape(const std::string& text)
+{
+    const Owned<void> escaped(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
+    return static_cast<const char*>(escaped.get());
 }
 
 bool IsBusy()

@@ -80,6 +80,9 @@ namespace Web
 // Answers in a later frame, unless the owner has gone or the handle was stopped.
 RoutineHandle Send(const Tracked& owner, WebRequest request, std::function<void(const WebReply&)> answered);
 
+// URL-encodes a text, so that it can stand as one part of an address.
+std::string Escape(const std::string& text);
+
 // Whether any call awaits its reply.
 bool IsBusy();
 
