@@ -6,6 +6,8 @@
 #include "board/ChessCell.h"
 #include "board/LookAtViewer.h"
 #include "editor/EditorManager.h"
+#include "editor/TestManager.h"
+#include "editor/UIBattleTest.h"
 #include "engine/core/Service.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/Audio.h"
@@ -123,6 +125,8 @@ void RegisterGameComponents()
 
     // Editor and bench
     Add<EditorManager>();
+    Add<TestManager>();
+    Add<UIBattleTest>();
 }
 
 } // namespace hexleap
