@@ -97,11 +97,11 @@ void TestManager::LoadTestParam()
 {
     ResourceManager::Instance().LoadAsync<TestParams>("Config/TestParams", *this, [this](AssetPtr<TestParams> params) {
         if (params)
-            _SetUp(std::move(params));
+            SetUp(std::move(params));
     });
 }
 
-void TestManager::_SetUp(AssetPtr<TestParams> params)
+void TestManager::SetUp(AssetPtr<TestParams> params)
 {
     testParams = std::move(params);
     SeatPlayer(0, testParams->seat1Chess, testParams->seat1Items);

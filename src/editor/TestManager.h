@@ -21,6 +21,9 @@ class UIBattleTest;
 class TestManager final : public GameController
 {
 public:
+    // Seats both players, chooses the camera and lists the maps.
+    void SetUp(AssetPtr<TestParams> params);
+
     // Selects a piece of the acting side and shows where it can go, or takes any piece as an item's first target.
     void OnSelectBall(Ref<ChessCell> chess);
     bool IsMyChess(const ChessCell& chess) const;
@@ -34,7 +37,6 @@ private:
     void OnStart() override;
     void ResourceInitComplete();
     void LoadTestParam();
-    void _SetUp(AssetPtr<TestParams> params);
     void LoadMissionList();
     int _CameraSeat() const;
     void _SwitchSide(int seat);

@@ -32,7 +32,7 @@ bool HasPreview(const M_ItemFunctionCFG& item)
 
 void TestManager::OnUpdate()
 {
-    // The lists of skills and items lie over the board: a press on them must not move a piece.
+    // The panels may lie over the board, and a press on them must not move a piece.
     if (!Service<Input>().WentDown() || Utility::IsOverUI())
         return;
     const auto hit = PickUnderPointer(curCamera, PickReach);
@@ -40,7 +40,7 @@ void TestManager::OnUpdate()
         return;
     if (hit->tile)
         _MoveTo(*hit->tile);
-    else if (hit->chess && hit->chess != m_CurSelectCell)
+    else if (hit->chess && !hit->chess->IsSelect()) // one that was refused may be tried again
     {
         if (m_CurSelectCell)
             m_CurSelectCell->SetSelect(false);
@@ -56,6 +56,8 @@ void TestManager::_MoveTo(const BoardCell& tile)
         return;
     GameLogic::MoveChessByPath(*this, path, GameLogic::NoSeat, 0, 0);
     ClearChessEffect(true);
+    // Which items have a target depends on where the pieces stand.
+    uIBattleTest->UpdateItemBtn();
 }
 
 bool TestManager::IsMyChess(const ChessCell& chess) const

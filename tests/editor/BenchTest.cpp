@@ -4,6 +4,7 @@
 #include "board/ChessCell.h"
 #include "board/Grid3D.h"
 #include "editor/TestManager.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "framework/kinds/BuffType.h"
 #include "online/player/DataManager.h"
@@ -151,11 +152,24 @@ TEST_F(BenchTest, ItemsAndSkillsShowTheirTargetsAndSendNothing)
     EXPECT_THAT(net.TakeSent(), IsEmpty());
 }
 
+TEST_F(BenchTest, FromTheFarSideTeamTwoActsFirst)
+{
+    bench->SetUp(TestParams::Decode(
+        R"({"CameraTeam": 2, "seat2Chess": [{"m_iCfgID": 100, "m_iTeamID": 2, "m_iSeqID": 1}], "seat1Frog": [[40, 0]]})",
+        "far"));
+    Load("Mission1");
+    EXPECT_LT(Camera::Main()->GetNode().Forward().z, 0);
+    Press("LoadFrog");
+    ExpectMove({3, 1}, {3, 0});
+    Press("Red");
+    EXPECT_EQ(LocalPlayer().m_iTeamID, Team::One);
+}
+
 TEST_F(BenchTest, ANewMapStartsClean)
 {
     Press("LoadFrog");
     Press("Red");
-    Tap(3, 1);
+    ExpectMove({3, 1}, {1, 1});
     Operate("Item");
     Operate("Item/ItemList/10001");
     // No map has a start place of this number.
@@ -168,7 +182,7 @@ TEST_F(BenchTest, ANewMapStartsClean)
     Press("LoadFrog");
     EXPECT_TRUE(TileAt(1, 0)->HasMyFrog());
     Operate("Item");
-    EXPECT_TRUE(Driver::IsVisible("UIBattleTest/OpList/Item/ItemList/10001/Background")) << "it may be aimed";
+    EXPECT_TRUE(Driver::IsVisible("UIBattleTest/OpList/Item/ItemList/10004/Background")) << "it may be aimed";
     Operate("Item");
     ExpectMove({2, 1}, {1, 1});
 }

@@ -121,8 +121,8 @@ TEST_F(ReplayTest, AFileGoesToTheServerAndComesBack)
 
 TEST_F(ReplayTest, BadNamesAndBadFilesGoNowhere)
 {
-    for (const std::string name : {std::string("../escaped"), (Paths::User() / "escaped").string(), std::string("a/b"),
-                                   std::string(".."), std::string()})
+    for (const std::string& name : {std::string("../escaped"), (Paths::User() / "escaped").string(), std::string("a/b"),
+                                    std::string(".."), std::string()})
     {
         replays.SaveReplayFile(Record(name, 0, ""));
         replays.LoadReplayFile(name);

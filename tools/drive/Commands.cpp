@@ -3,6 +3,7 @@
 #include "drive/Arguments.h"
 #include "drive/BoardDriver.h"
 #include "engine/core/Format.h"
+#include "framework/utility/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,9 +39,9 @@ void DescribeBoard(Answer& out)
 
 const Command Commands[] = {
     {"step SECONDS", [](Driver& driver, Arguments& in, Answer&) { driver.Step(in.Number()); }},
-    {"wait PATH", [](Driver& driver, Arguments& in, Answer&) { driver.Wait(in.Word()); }},
-    {"gone PATH", [](Driver& driver, Arguments& in, Answer&) { driver.Gone(in.Word()); }},
-    {"click PATH", [](Driver& driver, Arguments& in, Answer&) { driver.Click(in.Word()); }},
+    {"wait PATH", [](Driver& driver, Arguments& in, Answer&) { driver.Wait(Utility::Trim(in.Rest())); }},
+    {"gone PATH", [](Driver& driver, Arguments& in, Answer&) { driver.Gone(Utility::Trim(in.Rest())); }},
+    {"click PATH", [](Driver& driver, Arguments& in, Answer&) { driver.Click(Utility::Trim(in.Rest())); }},
     {"hold PATH SECONDS",
      [](Driver& driver, Arguments& in, Answer&) {
          const std::string_view path = in.Word();
@@ -62,7 +63,7 @@ const Command Commands[] = {
          BoardDriver::Drag(driver, cells[0], cells[1], cells[2], cells[3]);
      }},
     {"board", [](Driver&, Arguments&, Answer& out) { DescribeBoard(out); }},
-    {"text PATH", [](Driver&, Arguments& in, Answer& out) { out["text"] = Driver::TextOf(in.Word()); }},
+    {"text PATH", [](Driver&, Arguments& in, Answer& out) { out["text"] = Driver::TextOf(Utility::Trim(in.Rest())); }},
     {"shot FILE", [](Driver& driver, Arguments& in, Answer&) { driver.Shot(in.Rest()); }},
 };
 
@@ -78,7 +79,7 @@ int CountWords(std::string_view line)
 bool Fits(std::string_view line, std::string_view usage)
 {
     const int spare = CountWords(line) - CountWords(usage);
-    return spare == 0 || (spare > 0 && (usage.ends_with("TEXT") || usage.ends_with("FILE")));
+    return spare == 0 || (spare > 0 && (usage.ends_with("TEXT") || usage.ends_with("FILE") || usage.ends_with("PATH")));
 }
 
 void Run(Driver& driver, std::string_view line, Answer& answer)
