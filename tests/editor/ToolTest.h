@@ -17,7 +17,10 @@ protected:
     {
         options.scene = scene;
         options.missions = missions;
-        std::filesystem::copy(shipped, missions);
+        // By name, so that a map which a designer has added does not lengthen the lists.
+        std::filesystem::create_directory(missions);
+        for (const char* file : {"Mission1.json", "Mission2.json", "Mission3.json", "Mission100.json"})
+            std::filesystem::copy(shipped / file, missions);
     }
 
     void Tap(int x, int z) { BoardDriver::Tap(*driver, x, z); }
