@@ -4,6 +4,7 @@
 #include "match/GameController.h"
 #include "match/GameManager.h"
 #include "online/player/DataManager.h"
+#include "online/protocol/Messages.h"
 #include "support/MatchPlay.h"
 
 namespace hexleap
@@ -127,6 +128,18 @@ TEST_F(Interrupted, ARestartedClientRejoins)
     ChooseItem(10005);
     EXPECT_FALSE(BoardDriver::Look().marks.empty());
     driver->Click(CancelButton);
+    Move(servers.Suggestion(1));
+}
+
+TEST_F(Interrupted, AMoveMadeWhileARejoinedBoardLoadsIsNotLost)
+{
+    servers.options.match.seat = 1;
+    EnterTurns();
+    Start();
+    servers.ForgetRequests();
+    SubmitLogin();
+    driver->WaitUntil("the question for the table", [&] { return !servers.Requests<packetc2w_game_op_req>().empty(); });
+    OpponentMoves(servers.Suggestion(0));
     Move(servers.Suggestion(1));
 }
 
