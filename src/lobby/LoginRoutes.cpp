@@ -53,6 +53,9 @@ void StoreTurn(const GameSceneInfo& table)
     int64_t round = 1;
     for (const GameScenePlayer& player : table.playerlist())
         round += player.totalstep();
+    // The turn may have gone and come back, which no hand-over would notice.
+    if (round != game.m_iRoundCount)
+        LocalPlayer().m_hasUseSkill = LocalPlayer().m_hasUseItem = false;
     game.m_iRoundCount = static_cast<int>(std::clamp<int64_t>(round, 0, std::numeric_limits<int>::max()));
 }
 

@@ -168,6 +168,9 @@ void GameController::_OnReconnected(const packetw2c_game_op_rep& /*msg*/)
 Routine GameController::BalanceTimer(int winnerSeat, int winnerLevel)
 {
     co_await Seconds{Const::BalanceTimer};
+    // A new login may have led to the lobby meanwhile, whose scene is still to come.
+    if (GameManager::Instance().m_GameStatus != GameStatus::stat_WaitBalance)
+        co_return;
     GameManager::Instance().OnGameStatusChange(GameStatus::stat_Balance, winnerSeat);
 
     PlayerData& me = LocalPlayer();

@@ -84,6 +84,7 @@ void GameManager::ClearGameData()
     m_CurPlayer = nullptr;
     m_iRoundCount = 0;
     m_isWaitReply = false;
+    m_missedResult = false;
     m_iCurRoundIndex = NoSeat;
     m_isAnimation = 0;
     MissionManager::Instance().m_MiddleChessList.clear();

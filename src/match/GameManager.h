@@ -75,9 +75,13 @@ public:
     int64_t m_serverTimeDiffTicks = 0;
 
 private:
-    void OnStart() override { AddMsgListener(); }
+    void OnStart() override;
+    // The other side plays on while the board of a rejoined match is still loading.
+    void WatchForMissedResults();
     void OnMessage_GameOpRep(const packetw2c_player_kick& kick);
     Routine LoginOut(Callback<> callback);
+
+    bool m_missedResult = false;
 };
 
 } // namespace hexleap

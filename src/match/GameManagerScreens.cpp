@@ -9,6 +9,7 @@
 #include "framework/resources/SceneKit.h"
 #include "match/CameraController.h"
 #include "online/net/NetManager.h"
+#include "online/net/Requests.h"
 #include "online/protocol/Messages.h"
 #include "screens/UIPanelManager.h"
 #include "screens/tutorial/GuideController.h"
@@ -24,6 +25,30 @@ void GameManager::AfterLoadMission()
         grid->ResetCanvas();
     MissionManager::Instance().m_MiddleChessList.clear();
     Messenger::Broadcast(EventName::OnLoadMissionComplete);
+    // The board was built from a state that is out of date. The answer rejoins the match once more.
+    if (std::exchange(m_missedResult, false))
+        SendGameOp(GameOp::QueryState);
+}
+
+void GameManager::WatchForMissedResults()
+{
+    const auto note = [this](const auto& /*result*/) {
+        m_missedResult |= IsMatchRunning() && !MissionManager::Instance().m_Grid;
+    };
+    NetManager& net = NetManager::Instance();
+    net.AddNetListener<packetw2c_use_skill_rep>(*this, note);
+    net.AddNetListener<packetw2c_use_item_rep>(*this, note);
+    net.AddNetListener<packetw2c_game_op_notify>(*this, [note](const packetw2c_game_op_notify& notice) {
+        for (const int op : {GameNotice::PlaceSwapped, GameNotice::TurnsBegin, GameNotice::Moved, GameNotice::Balance})
+            if (notice.optype() == op)
+                note(notice);
+    });
+}
+
+void GameManager::OnStart()
+{
+    AddMsgListener();
+    WatchForMissedResults();
 }
 
 void GameManager::AddMsgListener()

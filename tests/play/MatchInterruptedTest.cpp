@@ -75,8 +75,19 @@ TEST_F(Interrupted, AConnectionLostOnEitherTurn)
         Table().UseItem(1, {Freeze, PieceOf(0, 1).unionId});
         Table().Move(1, servers.Suggestion(1));
     });
+    ChooseItem(Freeze);
+    Tap(PieceOf(1, 1).at);
+    Settle();
+
+    // The item of a turn stays used, until a whole round has gone by.
+    LoseConnection();
+    EXPECT_TRUE(LocalPlayer().m_hasUseItem);
+    LoseConnection([&] {
+        Table().Move(0, {});
+        Table().Move(1, {});
+    });
+    EXPECT_FALSE(LocalPlayer().m_hasUseItem);
     Move(servers.Suggestion(0));
-    OpponentMoves(servers.Suggestion(1));
 }
 
 TEST_F(Interrupted, AConnectionLostWhileResultsPlayAndWait)

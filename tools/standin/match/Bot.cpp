@@ -240,7 +240,10 @@ std::optional<SkillUse> Bot::Aim(const M_ChessSkillCFG& skill, const Piece& own)
 
 const Piece& Bot::AnyPieceOf(int seat) const
 {
-    return *m_match.GetBoard().Find(TeamOfSeat(seat), m_random.Pick(m_match.GetSeat(seat).account->formation));
+    const int slot = m_random.Between(1, FormationSize);
+    return *std::ranges::find_if(m_match.GetBoard().pieces, [&](const Piece& piece) {
+        return piece.team == TeamOfSeat(seat) && piece.slot == slot;
+    });
 }
 
 } // namespace hexleap::standin
