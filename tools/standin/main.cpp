@@ -36,6 +36,7 @@ int main(int argc, char** argv)
 {
     standin::ServerOptions options;
     options.seed = std::random_device()();
+    options.match.botLoadSeconds = 2.5; // time for a look at the versus screen
     std::filesystem::path settings = standin::ProjectFolder() / "settings/local.json";
 
     CLI::App app("Stands in for Hexleap's servers, on this machine only. A development tool.");

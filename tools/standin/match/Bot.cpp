@@ -9,6 +9,7 @@ namespace
 {
 constexpr int BotPlayerId = 1;
 constexpr double ThinkingSeconds = 0.3;
+constexpr int LoadingStep = 5; // percent
 // A bot that saw every chain of jumps would leave a newcomer no chance.
 constexpr int OversightPercent = 45;
 constexpr int ItemPercent = 30;
@@ -147,18 +148,24 @@ Route Bot::BestMove(const Match& match, int seat, Random& random, int oversight)
 }
 
 Bot::Bot(const Content& content, const Clock& clock, Random& random, Match& match, int seat)
-    : m_content(content), m_clock(clock), m_random(random), m_match(match), m_seat(seat)
+    : m_content(content), m_clock(clock), m_random(random), m_match(match), m_seat(seat), m_seatedAt(clock.Now())
 {
+}
+
+void Bot::Load(double seconds)
+{
+    if (m_match.IsOver() || m_match.GetSeat(m_seat).ready)
+        return;
+    const double spent = m_clock.Now() - m_seatedAt;
+    const int percent = spent >= seconds ? 100 : static_cast<int>(spent / seconds * 100) / LoadingStep * LoadingStep;
+    if (std::exchange(m_loadedPercent, percent) != percent)
+        m_match.ReportLoading(m_seat, percent);
+    if (percent == 100)
+        m_match.Ready(m_seat);
 }
 
 void Bot::Update(double pace, bool tricks)
 {
-    if (!m_match.IsOver() && !m_match.GetSeat(m_seat).ready)
-    {
-        m_match.ReportLoading(m_seat, 100);
-        m_match.Ready(m_seat);
-    }
-
     // A client plays queued moves before queued skills and items, so nothing may reach it while it is busy.
     const double wait = m_match.PlaybackEndsAt() - m_match.LastEventAt() + ThinkingSeconds;
     if (!m_match.IsTurnOf(m_seat) || m_clock.Now() < m_match.LastEventAt() + wait * pace)

@@ -18,6 +18,8 @@ public:
 
     Bot(const Content& content, const Clock& clock, Random& random, Match& match, int seat);
 
+    // Reports its progress, and is ready that long after it sat down.
+    void Load(double seconds);
     // Does at most one thing. `pace` scales the waits; `tricks` allows skills and items.
     void Update(double pace, bool tricks);
 
@@ -34,6 +36,8 @@ private:
     Random& m_random;
     Match& m_match;
     int m_seat;
+    double m_seatedAt;
+    int m_loadedPercent = 0;
     int m_lastTrickRound = 0;
 };
 

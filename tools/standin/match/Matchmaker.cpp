@@ -182,7 +182,9 @@ void Matchmaker::Update()
     for (const auto& table : m_tables)
     {
         table->match->Update();
-        if (table->bot && (m_options.botPlays || table->match->State() == TableState::Loading))
+        if (table->bot)
+            table->bot->Load(m_options.botLoadSeconds * m_options.pace);
+        if (table->bot && m_options.botPlays)
             table->bot->Update(m_options.pace, m_options.botUsesTricks);
     }
     Deliver();

@@ -13,6 +13,7 @@ namespace hexleap::standin
 struct MatchOptions
 {
     double pace = 1; // scales the bot's waits
+    double botLoadSeconds = 0;
     bool botPlays = true;
     bool botUsesTricks = true;
     std::optional<int> map;
