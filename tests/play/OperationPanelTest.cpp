@@ -18,7 +18,7 @@ namespace
 {
 
 constexpr int Sprout = 100, Ember = 104;
-constexpr int JungleBreath = 101, Charge = 104;
+constexpr int EarthGift = 100, JungleBreath = 101, Charge = 104;
 constexpr int Fog = 10000, Swap = 10002, Meat = 10004;
 constexpr const char* SkillToggle = "UIBattle/OpList/Item_Skill/Skill";
 constexpr const char* ItemToggle = "UIBattle/OpList/Item_Item/Item";
@@ -32,7 +32,7 @@ std::string ItemEntry(int id, const char* child = "")
 class Operations : public MatchPlay
 {
 protected:
-    Operations() { Arrange({{Ember, {-1, -2}, {}}, {Sprout, {-2, -2}, {}}}); }
+    Operations() { Arrange({{Ember, {-3, -1}, {}}, {Sprout, {-2, -1}, {}}}); }
 
     Hex EmberAt() { return PieceOf(0, 1).at; }
     Hex SproutAt() { return PieceOf(0, 2).at; }
@@ -105,16 +105,19 @@ TEST_F(Operations, WhatActsAtOnceIsSentOnceHoweverOftenItIsClicked)
     const auto* fog = ExcelDataManager::ExcelM_ItemFunctionCFGs().GetById(Fog);
     const_cast<M_ItemFunctionCFG*>(fog)->Function = ItemFunctionType::Effect_Immediately;
     EnterTurns();
+    Tap(EmberAt());
     servers.ForgetRequests();
     // Holds the replies back, as a slow server would.
     GameManager::Instance().BeginPresentation();
     for (int click = 0; click < 2; ++click)
     {
+        ChooseSkill(EarthGift);
         ChooseItem(Fog);
         driver->Click(SkipButton);
     }
     WaitForReplies();
     EXPECT_EQ(servers.Requests<packetc2w_use_item_req>().size(), 1);
+    EXPECT_EQ(servers.Requests<packetc2w_use_skill_req>().size(), 1);
     EXPECT_EQ(servers.Requests<packetc2w_game_op_req>().size(), 1);
 }
 
@@ -179,7 +182,7 @@ TEST_P(HudAtSize, EveryTileStaysWithinReachWithTheListsOpen)
         for (const auto& [cell, tile] : Table().GetBoard().tiles)
         {
             const Vec3 top = BoardController::m_Grid()->GetPositionCell({cell.x, 0, cell.z}) + Vec3(0, 0.45f, 0);
-            EXPECT_FALSE(UI::CatchesPointerAt(GameManager::Instance().m_CurCamera->WorldToScreen(top)))
+            EXPECT_FALSE(UI::CatchesPointerAt(GameManager::Instance().m_CurCamera->WorldToScreenPoint(top)))
                 << cell.x << "," << cell.z;
         }
     }
