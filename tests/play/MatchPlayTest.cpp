@@ -253,10 +253,13 @@ TEST_F(MatchPlay, EmojisReachTheBubbleOfWhoeverSentThem)
 
 TEST_F(MatchPlay, EitherSideMaySurrender)
 {
+    servers.Player().exp = 90;
     EnterPlacement();
     driver->Click("UIGame/Setting/Btn_Set");
     driver->Click("UIGameSetting/Image/Btn_Surrender");
     EXPECT_FALSE(AwaitResult());
+    driver->Step(3);
+    EXPECT_EQ(Driver::TextOf("UIBalance/Img_BG/Slider/Image/Text"), "2") << "even a loss can raise the level";
     driver->Click("UIBalance/Img_BG/Btn_Return");
     WaitForLobby();
 

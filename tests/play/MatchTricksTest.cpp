@@ -1,5 +1,6 @@
 // Every item and every skill, aimed by pointer and played back.
 #include "board/ChessCell.h"
+#include "framework/Const.h"
 #include "framework/kinds/BuffType.h"
 #include "match/GameController.h"
 #include "online/player/DataManager.h"
@@ -211,6 +212,22 @@ TEST_F(Tricks, AimingIgnoresWrongTargetsAndCanBeGivenUp)
     EXPECT_TRUE(servers.Requests<packetc2w_use_item_req>().empty());
     EXPECT_TRUE(servers.Requests<packetc2w_use_skill_req>().empty());
     Move({{0, 0}, {0, 1}});
+}
+
+TEST_F(Tricks, ARefusedItemIsKeptAndStaysAimed)
+{
+    EnterTurns();
+    ChooseItem(Fog);
+    Table().GetSeat(0).coolDowns[Fog] = 1;
+    Tap({0, 0});
+    Settle();
+    EXPECT_TRUE(ShowsNotice(Const::GetErrorStr(msg_type_def::e_rmt_cding)));
+    EXPECT_EQ(LocalPlayer().m_ItemList.at(Fog)->m_iItemCount, 3);
+
+    Table().GetSeat(0).coolDowns.clear();
+    Tap({0, 0});
+    Settle();
+    EXPECT_EQ(Table().GetBoard().fogs.size(), 1U);
 }
 
 TEST_F(Tricks, AnItemChosenWhileASkillIsShownIsAimedAtTheNewBoard)
