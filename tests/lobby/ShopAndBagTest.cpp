@@ -1,18 +1,12 @@
-#include "drive/Driver.h"
-#include "engine/io/Resources.h"
-#include "engine/scene/Prefab.h"
+#include "lobby/BareScreens.h"
 #include "lobby/OfferShelf.h"
 #include "lobby/UIBag.h"
 #include "lobby/UIShop.h"
 #include "lobby/UISign.h"
 #include "lobby/Widgets.h"
 #include "match/GameManager.h"
-#include "online/handlers/MessageManager.h"
 #include "online/player/DataManager.h"
 #include "online/protocol/Messages.h"
-#include "screens/UIPanelManager.h"
-#include "support/GameWorld.h"
-#include "support/NetProbe.h"
 
 #include <gmock/gmock.h>
 
@@ -29,18 +23,9 @@ const std::string Store = "UIShop/Shop_BG/Panel_Shop/";
 const std::string Turntable = "UIShop/Shop_BG/Panel_Lottery/";
 const std::string GoldShop = "UIShop/Shop_BG/Panel_GoldShop/";
 
-// The screens before a server that answers late, oddly or not at all.
-class ShopAndBag : public testing::Test, public GameWorld
+class ShopAndBag : public BareScreens
 {
 protected:
-    ShopAndBag()
-    {
-        Resources::Load<Prefab>("Scenes/Sounds")->Instantiate();
-        panels = Resources::Load<Prefab>("Scenes/Screens")->Instantiate()->GetComponent<UIPanelManager>();
-        MessageManager::Instance().Init();
-        StepWorld(0.1);
-    }
-
     void Reply(const std::string& text) { server.Receive<packetw2c_shop_turnable_rep>(text.c_str()); }
 
     // The operations of the shop requests since the last call: "153".
@@ -50,12 +35,6 @@ protected:
         for (const std::string& request : server.TakeSent())
             operations += request.at(request.find(": ") + 2);
         return operations;
-    }
-
-    static void Press(const std::string& path)
-    {
-        if (const auto button = Driver::Find(path)->GetComponent<Button>(); button->IsOperable())
-            button->onClick.Emit();
     }
 
     static bool IsShown(const std::string& path)
@@ -77,9 +56,7 @@ protected:
         return grid;
     }
 
-    Ref<UIPanelManager> panels;
     PlayerData& me = LocalPlayer();
-    NetProbe server;
 };
 
 TEST_F(ShopAndBag, TheShopOpensOnTheTabAskedFor)
