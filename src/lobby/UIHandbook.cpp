@@ -22,24 +22,22 @@ constexpr std::size_t ItemsPerRow = 4;
 // A kind shows at least this often: an empty place stands for each copy that is missing.
 constexpr int PlacesPerKind = 2;
 
-// A sheet of sprites, one for each rarity from 1.
-struct RaritySheet
+// Sprites of one sheet, for the rarities from 1.
+using RaritySprites = std::array<const char*, 5>;
+
+constexpr const char* m_QualityPlist = "Images/Common/Quality";
+constexpr RaritySprites m_QualityImgPath_{"img_Quality01", "img_Quality02", "img_Quality03", "img_Quality04",
+                                          "img_Quality04"};
+constexpr const char* m_QualityBGPlist = "Images/HandBook/HandBook";
+constexpr RaritySprites m_QualityBGName_{"Img_01", "Img_02", "Img_03", "Img_04", "Img_05"};
+
+void ShowRarity(Image& image, const char* sheet, const RaritySprites& sprites, int rarity)
 {
-    const char* path;
-    std::array<const char*, 5> sprites;
-
-    void Show(Image& image, int rarity) const
-    {
-        if (rarity < 1 || rarity > std::ssize(sprites))
-            return Console::Error(Format("There is no rarity {0}", rarity));
-        image.SetSprite(ResourceManager::Instance().LoadSpriteFromPlist(path, sprites[rarity - 1]));
-    }
-};
-
-constexpr RaritySheet QualityFrames{
-    "Images/Common/Quality", {"img_Quality01", "img_Quality02", "img_Quality03", "img_Quality04", "img_Quality04"}};
-constexpr RaritySheet QualityBackgrounds{"Images/HandBook/HandBook",
-                                         {"Img_01", "Img_02", "Img_03", "Img_04", "Img_05"}};
+    if (rarity < 1 || rarity > std::ssize(sprites))
+        Console::Error(Format("There is no rarity {0}", rarity));
+    else
+        image.SetSprite(ResourceManager::Instance().LoadSpriteFromPlist(sheet, sprites[rarity - 1]));
+}
 
 void Flip(const Ref<CanvasGroup>& popUp)
 {
@@ -100,7 +98,7 @@ void UIHandbook::_BindMenu()
                 return;
             m_iCurType_ = AllTypes + tab;
             _InitHandBook();
-            m_HandBookContent_->GetComponentInParents<ScrollView>()->SetPosition(0);
+            m_HandBookContent_->GetComponentInParents<ScrollView>()->SetPosition(1); // the top
         });
     }
 }
@@ -152,7 +150,7 @@ Ref<Toggle> UIHandbook::_AddOwnedItem(const std::shared_ptr<ChessData>& piece, c
     const Ref<Node> item = _AddItem(*m_HandBookOwnItem_, kind);
     item->Find<Text>("Img_Name/Text")->SetText(kind.Name);
     ShowSprite(item->Find<Image>("Img_Icon"), kind.IconPath);
-    QualityBackgrounds.Show(*item->Find<Image>("Img_Bg"), kind.Rarity);
+    ShowRarity(*item->Find<Image>("Img_Bg"), m_QualityBGPlist, m_QualityBGName_, kind.Rarity);
 
     const Ref<Toggle> toggle = item->GetComponent<Toggle>();
     toggle->onValueChanged.Set(*this, [this, piece, &kind](bool on) {
@@ -180,7 +178,7 @@ Ref<Node> UIHandbook::_AddItem(const Node& model, const M_ItemChessCFG& kind)
         _AddRow();
     const Ref<Node> row = m_HandBookRows_.empty() ? m_HandBookRow_ : m_HandBookRows_.back();
     const Ref<Node> item = CopyTemplate(model, row, Format("Item{0}", m_HandBookList_.size() + 1));
-    QualityFrames.Show(*item->Find<Image>("Img_Quality"), kind.Rarity);
+    ShowRarity(*item->Find<Image>("Img_Quality"), m_QualityPlist, m_QualityImgPath_, kind.Rarity);
     m_HandBookList_.push_back(item);
     return item;
 }

@@ -222,8 +222,8 @@ void UIMail::_Select(const std::string& mailID)
 {
     m_CurMail = mailID;
     OnShowMail(HeldMail(mailID));
-    m_LetterView_->SetPosition(0);
-    m_RewardView_->SetPosition(0);
+    m_LetterView_->SetPosition(1); // the top
+    m_RewardView_->SetPosition(0); // the left
 }
 
 void UIMail::_ShowState(const std::string& mailID) const

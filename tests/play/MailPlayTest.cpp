@@ -108,6 +108,7 @@ TEST_F(MailPlay, AHundredOddMailsStayInTheirFrames)
     OpenMailbox();
 
     Press(Entry + first);
+    EXPECT_EQ(Driver::Find(Letter + "ContentView")->GetComponent<ScrollView>()->Position(), 1) << "the top";
     for (const Ref<Text>& text : Driver::Find("UIMail")->GetComponentsInChildren<Text>())
         EXPECT_LE(text->GetLayout().Size().x, text->GetNode().Size().x + 1) << text->GetNode().Path();
 
