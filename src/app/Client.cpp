@@ -23,6 +23,8 @@ Application::Options WindowOptions(const ClientOptions& options)
     window.width = options.width;
     window.height = options.height;
     window.unseen = options.unseen;
+    if (options.scene == "launch")
+        window.firstSprites = {"Images/Login/Sky", "Images/Logo", "Images/Chess/Sprout", "Kit/Card", "Kit/Icons/Check"};
     return window;
 }
 

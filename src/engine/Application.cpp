@@ -5,8 +5,11 @@
 #include "engine/core/Service.h"
 #include "engine/core/Signal.h"
 #include "engine/io/Files.h"
+#include "engine/io/Resources.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/Renderer.h"
 #include "engine/scene/World.h"
@@ -56,6 +59,9 @@ void Application::StartGraphics()
 {
     if (m_window)
         return;
+    for (const std::string& path : m_options.firstSprites)
+        if (const auto sprite = Resources::Load<Sprite>(path))
+            sprite->texture->DecodeAhead(m_options.height);
     m_window = std::make_unique<Window>(m_options.title, m_options.width, m_options.height, m_options.unseen);
     const Smoothing smoothing = m_options.smoothing;
     m_renderer = std::make_unique<Renderer>(smoothing == Smoothing::Automatic ? Renderer::IsSoftware()

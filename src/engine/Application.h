@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -37,6 +38,8 @@ public:
         // Seconds that each frame of Run stands for, in place of the real time.
         std::optional<float> fixedStep;
         Smoothing smoothing = Smoothing::Automatic;
+        // Sprites of the first screen. Their atlas pages are decoded while the window opens.
+        std::vector<std::string> firstSprites;
     };
 
     // Throws a one-line std::runtime_error when there is no display or no OpenGL ES 3.

@@ -9,6 +9,13 @@
 
 namespace engine
 {
+namespace
+{
+
+// Pictures are made for a screen 1620 high, so one of half that height needs only a quarter of their memory.
+constexpr int HalfDetailHeight = 810;
+
+} // namespace
 
 Texture::Texture(int width, int height)
     : m_width(width), m_height(height), m_coverage(static_cast<size_t>(width) * height)
@@ -21,6 +28,26 @@ Texture::Texture(std::string file) : m_file(std::move(file))
     const auto* bytes = reinterpret_cast<const stbi_uc*>(png.data());
     if (!stbi_info_from_memory(bytes, static_cast<int>(png.size()), &m_width, &m_height, nullptr))
         throw std::runtime_error(m_file + ": missing, or not a picture");
+}
+
+bool Texture::IsHalvedOn(int screenHeight)
+{
+    return screenHeight <= HalfDetailHeight;
+}
+
+void Texture::DecodeAhead(int screenHeight) const
+{
+    if (m_ahead.valid())
+        return;
+    m_aheadIsHalved = IsHalvedOn(screenHeight);
+    m_ahead = std::async(std::launch::async, Pixels::Decode, Resources::Read(m_file).value_or(""), m_aheadIsHalved);
+}
+
+Pixels Texture::TakePixels(bool halved) const
+{
+    if (std::future<Pixels> ahead = std::move(m_ahead); ahead.valid() && m_aheadIsHalved == halved)
+        return ahead.get();
+    return Pixels::Decode(Resources::Read(m_file).value_or(""), halved);
 }
 
 void Texture::Write(int x, int y, int width, int height, const uint8_t* coverage, int pitch)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/Pixels.h"
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,9 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
 
+    // Starts decoding a picture on another thread, for when it is first drawn on a screen of about this height.
+    void DecodeAhead(int screenHeight) const;
+
     // Replaces a block of coverage, which must lie inside. `pitch` is the distance between its rows, in bytes.
     void Write(int x, int y, int width, int height, const uint8_t* coverage, int pitch);
     void Clear();
@@ -31,12 +36,17 @@ public:
 private:
     friend class TextureStore;
 
+    static bool IsHalvedOn(int screenHeight);
+
     void MarkRows(int from, int to);
+    Pixels TakePixels(bool halved) const;
 
     int m_width = 0;
     int m_height = 0;
     std::string m_file;
     std::vector<uint8_t> m_coverage;
+    mutable std::future<Pixels> m_ahead;
+    mutable bool m_aheadIsHalved = false;
     // The rows that the renderer has not seen yet.
     mutable int m_staleFrom = 0;
     mutable int m_staleTo = 0;

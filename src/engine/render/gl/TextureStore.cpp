@@ -1,10 +1,7 @@
 #include "engine/render/gl/TextureStore.h"
 
 #include "engine/core/Console.h"
-#include "engine/io/Resources.h"
 #include "engine/render/Rgba8.h"
-
-#include <stb_image.h>
 
 #include <algorithm>
 #include <utility>
@@ -14,28 +11,8 @@ namespace engine
 namespace
 {
 
-constexpr int Channels = 4;
 // The padding of the atlas keeps sprites apart down to this level.
 constexpr int LastLevel = 2;
-// Pictures are made for a screen 1620 high, so one of half that height needs only a quarter of their memory.
-constexpr int HalfDetailHeight = 810;
-
-// Averages each block of four pixels, in place, and gives the new size.
-glm::ivec2 Halve(uint8_t* pixels, glm::ivec2 size)
-{
-    const glm::ivec2 half = glm::max(size / 2, 1);
-    const ptrdiff_t right = size.x > 1 ? Channels : 0;
-    const ptrdiff_t below = size.y > 1 ? size.x * Channels : 0;
-    uint8_t* out = pixels;
-    for (ptrdiff_t y = 0; y < half.y; ++y)
-    {
-        const uint8_t* in = pixels + 2 * y * below;
-        for (int x = 0; x < half.x; ++x, in += right)
-            for (int channel = 0; channel < Channels; ++channel, ++in)
-                *out++ = static_cast<uint8_t>((in[0] + in[right] + in[below] + in[below + right] + 2) / 4);
-    }
-    return half;
-}
 
 } // namespace
 
@@ -53,7 +30,7 @@ GLuint TextureStore::Create(GLenum format, glm::ivec2 size, int levels)
 
 void TextureStore::BeginFrame(int screenHeight)
 {
-    const int firstLevel = screenHeight <= HalfDetailHeight ? 1 : 0;
+    const int firstLevel = Texture::IsHalvedOn(screenHeight) ? 1 : 0;
     const bool detailChanged = std::exchange(m_firstLevel, firstLevel) != firstLevel;
     std::erase_if(m_copies, [&](const Copy& copy) {
         const bool stale = detailChanged || copy.identity.expired();
@@ -91,13 +68,8 @@ GLuint TextureStore::CreateCoverage(const Texture& texture)
 
 GLuint TextureStore::CreatePicture(const Texture& texture) const
 {
-    const std::string png = Resources::Read(texture.m_file).value_or("");
-    glm::ivec2 size(0);
-    const std::unique_ptr<uint8_t, decltype(&stbi_image_free)> pixels(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()), &size.x,
-                              &size.y, nullptr, Channels),
-        &stbi_image_free);
-    if (!pixels)
+    Pixels pixels = texture.TakePixels(m_firstLevel > 0);
+    if (pixels.bytes.empty())
     {
         Console::Error(texture.m_file + ": the picture is damaged");
         const GLuint clear = Create(GL_RGBA8, {1, 1}, 1);
@@ -106,15 +78,14 @@ GLuint TextureStore::CreatePicture(const Texture& texture) const
         return clear;
     }
 
-    if (m_firstLevel > 0)
-        size = Halve(pixels.get(), size);
+    const glm::ivec2& size = pixels.size;
     const int levels = std::min(LastLevel - m_firstLevel + 1, std::max(size.x, size.y) >= 4 ? LastLevel + 1 : 1);
     const GLuint name = Create(GL_RGBA8, size, levels);
     for (int level = 0; level < levels; ++level)
     {
         if (level > 0)
-            size = Halve(pixels.get(), size);
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
+            pixels.Halve();
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
     }
     return name;
 }

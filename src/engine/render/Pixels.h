@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+
+// A decoded picture: four bytes to a pixel, rows from the top. Any thread may make one.
+struct Pixels
+{
+    // Empty when the bytes are no picture.
+    static Pixels Decode(std::string_view png, bool halved);
+    // Averages each block of four pixels.
+    void Halve();
+
+    glm::ivec2 size{0};
+    std::vector<uint8_t> bytes;
+};
+
+} // namespace engine
