@@ -13,6 +13,7 @@
 #include "framework/resources/ResourceManager.h"
 #include "framework/resources/SceneKit.h"
 #include "framework/utility/Controls.h"
+#include "lobby/UITop.h"
 #include "match/GameManager.h"
 #include "online/handlers/MessageManager.h"
 #include "online/net/Requests.h"
@@ -242,7 +243,10 @@ void UIIndex::_OnMatching()
     Utility::SetCanvasGroupActive(m_Panel_Title_.canvasGroup, true);
     for (const char* page : {"UIHandbook", "UIBag", "UIShop"})
         UIPanelManager::Instance().Remove(page);
+    // A page puts these back only when its own button closes it.
     ShowChess(true);
+    if (const auto bar = UIPanelManager::Instance().Get<UITop>())
+        bar->OnChangeAttrPostion(UITop::Usual);
     m_Panel_Title_.text->SetText("寻找对手中...");
 }
 

@@ -112,11 +112,11 @@ TEST_F(LobbyPlay, EachMenuOpensItsScreen)
     const Menu menus[] = {{"UIIndex/Panel_MenuButtom/Btn_Bag", "UIBag", true},
                           {"UITop/Pos1/Panel_PlayerInfoTop/Panel_Diamond/Button", "UIShop", true},
                           {"UIIndex/Panel_MenuButtom/Btn_Mall", "UIShop", true},
-                          {"UIIndex/Panel_MenuButtom/Btn_HandBook", "UIHandbook", true},
                           {"UIIndex/Panel_MenuTop/Btn_Sign", "UISign", false},
                           {"UIIndex/Panel_MenuTop/Btn_Setting", "UISetting", false},
                           {"UIIndex/Panel_MenuTop/Btn_Mail", "UIMail", false},
-                          {"UIIndex/Panel_PlayerInfoMiddle/Btn_PlayerInfo", "UIPlayerInfo", false}};
+                          {"UIIndex/Panel_PlayerInfoMiddle/Btn_PlayerInfo", "UIPlayerInfo", false},
+                          {"UIIndex/Panel_MenuButtom/Btn_HandBook", "UIHandbook", true}};
     LogIn();
     const Ref<Node> models = Driver::Find("UIObjects");
     for (const auto& [button, screen, hidesModels] : menus)
@@ -129,6 +129,13 @@ TEST_F(LobbyPlay, EachMenuOpensItsScreen)
         driver->Gone(screen);
         UIPanelManager::Instance().Get<UIIndex>()->ShowChess(true);
     }
+
+    // The server's answer may find a page open.
+    driver->Click("UIIndex/Panel_MenuButtom/Btn_HandBook");
+    UIIndex::OnRestart();
+    driver->Gone("UIHandbook");
+    EXPECT_TRUE(models->IsActive());
+    EXPECT_TRUE(Driver::IsVisible("UITop/Pos1/Panel_PlayerInfoTop"));
 }
 
 TEST_F(LobbyPlay, AMatchThatIsFoundClosesTheLobbyAndWhatIsOpenOverIt)
