@@ -16,6 +16,9 @@ set(CMAKE_CXX_COMPILER_LAUNCHER
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
 add_link_options(-fuse-ld=mold)
+# Thin archives only name their objects, so changing one file does not copy all the others.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcST <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # g++ 12 raises these inside the standard library's own code when it optimises.
