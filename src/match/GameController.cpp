@@ -162,6 +162,7 @@ void GameController::_OnReconnected(const packetw2c_game_op_rep& /*msg*/)
     MissionManager::Instance().OnReconnect();
     if (isPlaying)
         _OnShowOperation();
+    _ResumeGuide();
     _OnAnimationEnd();
 }
 
@@ -195,6 +196,7 @@ void GameController::_OnGameExit(int param)
         m_CameraController->OnGameExit();
     // A match that is called off has no result to clear up after it.
     GameManager::Instance().ClearGameData();
+    GuideHooks::OnMatchLeft();
     _ReturnToLobby(param);
     PlayMusic(Const::AudioName::BG::music_bg_1);
 }

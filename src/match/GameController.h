@@ -14,6 +14,7 @@ namespace hexleap
 
 class CameraController;
 class UIBattle;
+class UIGuide_Game;
 struct BoardHit;
 struct M_ChessSkillCFG;
 struct PlayerData;
@@ -123,6 +124,8 @@ private:
     // GuideHooks.cpp: the tutorial's hold on the match.
     bool _HoldBackForGuide(const packetw2c_game_op_notify& resp);
     void _ReleaseHeldMove(std::shared_ptr<const packetw2c_game_op_notify> move);
+    void _ResumeGuide();
+    void _ResumeFeeding(UIGuide_Game& script);
 
     Ref<CameraController> m_CameraController;
     Ref<UIBattle> m_UIBattle_;

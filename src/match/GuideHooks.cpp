@@ -1,11 +1,14 @@
 #include "match/GuideHooks.h"
 
 #include "board/BoardCell.h"
+#include "board/ChessCell.h"
 #include "board/Grid3D.h"
 #include "framework/DelayUtility.h"
+#include "framework/config/ExcelDataManager.h"
 #include "match/AnimationManager.h"
 #include "match/GameController.h"
 #include "match/GameManager.h"
+#include "online/net/Requests.h"
 #include "online/player/DataManager.h"
 #include "online/protocol/Messages.h"
 #include "screens/UIPanelManager.h"
@@ -19,6 +22,7 @@ namespace
 {
 
 constexpr Int3 LessonTile = UIGuide_Game::LessonTile;
+constexpr int FoodItem = 10004;
 
 Ref<UIGuide_Game> Script()
 {
@@ -36,6 +40,13 @@ Ref<BoardCell> TileUnder(Int3 index)
 {
     const Ref<Grid3D> grid = BoardController::m_Grid();
     return grid ? grid->GetTile(index) : nullptr;
+}
+
+// The script cannot follow a move that it did not ask for, and the board is within reach between its pages and through
+// their holes. So while it runs, asking for no cell allows none.
+bool Allows(Int3 required, Int3 cell)
+{
+    return required == GuideController::NoCell ? !Script() : required == cell;
 }
 
 void RequireLessonTile()
@@ -66,6 +77,24 @@ void TurnPageAtTimelineEnd(int page)
     });
 }
 
+// Placing and the first step, by where the taught dragon stands after a rejoin.
+void ResumeFirstSteps(UIGuide_Game& script, const Grid3D& grid)
+{
+    if (script.IsOnPage(UIGuide_Game::DragPage) && grid.GetChess(UIGuide_Game::PlacedTile))
+        return GuideHooks::OnPlaceSwapped();
+    if (!script.IsOnPage(UIGuide_Game::FirstMovePage))
+        return;
+
+    if (GameManager::Instance().m_GameStatus == GameStatus::stat_PutChess)
+        SendGameOp(GameOp::ClaimGuideGift);
+    if (!RemovePointer())
+        return;
+    if (grid.GetChess(LessonTile))
+        script.ShowNext();
+    else
+        script.AskForFirstMove();
+}
+
 } // namespace
 
 bool GuideHooks::IsRunning()
@@ -75,16 +104,12 @@ bool GuideHooks::IsRunning()
 
 bool GuideHooks::AllowsChess(Int3 pieceIndex)
 {
-    // The script cannot follow a move that it did not ask for, and the board can be reached between pages and through
-    // their holes.
-    const Int3 required = GuideController::Instance().m_GuideStart;
-    return required == GuideController::NoCell ? !Script() : required == pieceIndex;
+    return Allows(GuideController::Instance().m_GuideStart, pieceIndex);
 }
 
 bool GuideHooks::AllowsTile(Int3 tileIndex)
 {
-    const Int3 required = GuideController::Instance().m_GuideEnd;
-    return required == GuideController::NoCell || required == tileIndex;
+    return Allows(GuideController::Instance().m_GuideEnd, tileIndex);
 }
 
 void GuideHooks::ShowPointer(Int3 fromTile, Int3 toTile)
@@ -141,6 +166,17 @@ void GuideHooks::ForgetHeldMove()
         script->EmptyMoveCallBack = nullptr;
 }
 
+// The result screen ends the script, so one that is still open belongs to a match that was called off. It would block
+// the lobby; the tutorial starts over instead.
+void GuideHooks::OnMatchLeft()
+{
+    if (const Ref<UIGuide_Game> script = Script())
+    {
+        UIPanelManager::Instance().Remove(script);
+        GuideController::Instance().Reset();
+    }
+}
+
 void GuideHooks::OnFoodChosen()
 {
     const Ref<UIGuide_Game> script = ScriptAt(UIGuide_Game::ChooseItemPage);
@@ -185,6 +221,39 @@ void GameController::_ReleaseHeldMove(std::shared_ptr<const packetw2c_game_op_no
     m_MoveMsgList.push_front(std::move(move));
     _OnAnimationEnd();
     GuideHooks::ForgetHeldMove();
+}
+
+// A rejoin drops the selection and every result that was on its way. The script would wait for them for ever, and the
+// tutorial has no menu to leave by.
+void GameController::_ResumeGuide()
+{
+    const Ref<UIGuide_Game> script = Script();
+    const Ref<Grid3D> grid = m_Grid();
+    if (!script || !grid)
+        return;
+    m_LastSelectCell = grid->GetChess(LessonTile);
+    ResumeFirstSteps(*script, *grid);
+
+    if (script->IsOnPage(UIGuide_Game::OpponentMovePage) && GameManager::Instance().IsMyTurn())
+        script->ShowNext();
+    if (const GuideController& guide = GuideController::Instance();
+        guide.CurStep == GuideController::ItemStep && !guide.hasReceived)
+        SendGameOp(GameOp::ClaimGuideItem);
+    if (script->IsOnPage(UIGuide_Game::ChooseItemPage) || script->IsOnPage(UIGuide_Game::FeedPage))
+        _ResumeFeeding(*script);
+    if (script->IsOnPage(UIGuide_Game::LastPage))
+        _OnSelectChess(m_LastSelectCell);
+}
+
+// The list of items has closed and cannot be opened again, so the food is chosen for the player.
+void GameController::_ResumeFeeding(UIGuide_Game& script)
+{
+    const auto& bag = LocalPlayer().m_ItemList;
+    if (const auto food = bag.find(FoodItem); food == bag.end() || food->second->m_iItemCount <= 0)
+        return script.ShowNext();
+    _OnUseItem(ExcelDataManager::ExcelM_ItemFunctionCFGs().GetById(FoodItem), 0);
+    RequireLessonTile();
+    GuideHooks::ShowPointer(LessonTile, LessonTile);
 }
 
 } // namespace hexleap

@@ -21,6 +21,8 @@ void OnChessPressed(const Tracked& owner);
 // A move's timeline has been started.
 void OnMovePlayed();
 void ForgetHeldMove();
+// The lobby is about to open.
+void OnMatchLeft();
 
 // The item that feeds a piece: picked on the panel, requested, and collected on the timeline.
 void OnFoodChosen();

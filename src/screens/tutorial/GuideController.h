@@ -39,7 +39,7 @@ public:
     static constexpr int CompletionGift = 1;
     static constexpr int ItemGift = 2;
 
-    // In m_GuideStart or m_GuideEnd: any cell will do.
+    // In m_GuideStart or m_GuideEnd: no cell is asked for.
     static constexpr Int3 NoCell{};
 
     void Init();

@@ -161,6 +161,11 @@ void UIGuide_Game::BeginTurns()
         return;
     HideDialogue();
     hud->OnGameStart();
+    AskForFirstMove();
+}
+
+void UIGuide_Game::AskForFirstMove()
+{
     Require(PieceIndex(PlacedTile), PlacedTile);
     GuideHooks::ShowPointerNextFrame(*this, PlacedTile);
 }

@@ -44,6 +44,8 @@ public:
     void ShowNext();
     // Leaves the board to the player; the page stays the current one.
     void HideDialogue();
+    // Points at the dragon that is to take the first step.
+    void AskForFirstMove();
 
     bool IsOnPage(int index) const { return CurDialogue && CurDialogue->index == index; }
     bool IsShowingPage(int index) const { return IsOnPage(index) && CurDialogue->Current->IsActive(); }
