@@ -23,7 +23,8 @@ struct M_ItemCFG
     std::string ImagePath;
     int OccupiedBackpack = 0;
 
-    HEXLEAP_COLUMNS(ItemId, ItemName, ItemMajorClass, ItemSubClass, TimeLimit, GoldValue, DiamondValue, Rarity, ItemDesc, ImagePath, OccupiedBackpack)
+    HEXLEAP_COLUMNS(ItemId, ItemName, ItemMajorClass, ItemSubClass, TimeLimit, GoldValue, DiamondValue, Rarity,
+                    ItemDesc, ImagePath, OccupiedBackpack)
 };
 
 // A player level, with the reward for leaving it.
@@ -63,15 +64,16 @@ struct M_Guide
     int id = 0;
     int GuideStepType = 0;
     int guideModuleType = 0;
-    std::string TriggerParam; // the panel whose opening triggers the step
-    std::string UIParam; // the panel that the step opens
+    std::string TriggerParam;             // the panel whose opening triggers the step
+    std::string UIParam;                  // the panel that the step opens
     std::vector<std::string> RemoveParam; // how it ends: "UI" and a panel, or "Button" and a path
     std::vector<std::string> TriggerUIStepParameters;
     std::vector<std::string> GuideUIStepParameters; // element 0: the control pointed at
     std::vector<std::string> GuideText;
     int nextId = 0;
 
-    HEXLEAP_COLUMNS(id, GuideStepType, guideModuleType, TriggerParam, UIParam, RemoveParam, TriggerUIStepParameters, GuideUIStepParameters, GuideText, nextId)
+    HEXLEAP_COLUMNS(id, GuideStepType, guideModuleType, TriggerParam, UIParam, RemoveParam, TriggerUIStepParameters,
+                    GuideUIStepParameters, GuideText, nextId)
 };
 
 // A tutorial reward: items and their counts, element by element.

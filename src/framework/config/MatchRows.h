@@ -13,10 +13,10 @@ struct M_ItemChessCFG
 {
     int ID = 0;
     std::string Name;
-    int Rarity = 0; // 1 to 5: N, R, SR, SSR, SSSR
-    int MaxLevel = 0; // 0 keeps the kind out of the handbook
+    int Rarity = 0;    // 1 to 5: N, R, SR, SSR, SSSR
+    int MaxLevel = 0;  // 0 keeps the kind out of the handbook
     int InitForce = 0; // maximum vitality at level 1
-    int ForceAdd = 0; // and what each further level adds
+    int ForceAdd = 0;  // and what each further level adds
     int InitForeRestore = 0;
     std::vector<int> ForceRestoreAdd; // element k is added on reaching level k + 1; element 0 is unused
     std::vector<int> SkillInitiative; // the active skills, in button order
@@ -27,7 +27,8 @@ struct M_ItemChessCFG
     std::string TypePath;
     float Scale = 0;
 
-    HEXLEAP_COLUMNS(ID, Name, Rarity, MaxLevel, InitForce, ForceAdd, InitForeRestore, ForceRestoreAdd, SkillInitiative, SkillPassive, SoulAbility, PrefabPath, IconPath, TypePath, Scale)
+    HEXLEAP_COLUMNS(ID, Name, Rarity, MaxLevel, InitForce, ForceAdd, InitForeRestore, ForceRestoreAdd, SkillInitiative,
+                    SkillPassive, SoulAbility, PrefabPath, IconPath, TypePath, Scale)
 };
 
 // A piece's skill.
@@ -37,14 +38,15 @@ struct M_ChessSkillCFG
     std::string Name;
     int SkillType = 0;
     int UseCostForce = 0; // the vitality that it costs
-    int CondForce = 0; // the least vitality that it needs
+    int CondForce = 0;    // the least vitality that it needs
     int ActionType = 0;
     std::vector<int> ActionParam; // of a passive skill: pairs of terrain id and percent
-    int TargetType = 0; // a SkillTargetType
+    int TargetType = 0;           // a SkillTargetType
     std::string SkillDesc;
     std::string IconPath;
 
-    HEXLEAP_COLUMNS(ID, Name, SkillType, UseCostForce, CondForce, ActionType, ActionParam, TargetType, SkillDesc, IconPath)
+    HEXLEAP_COLUMNS(ID, Name, SkillType, UseCostForce, CondForce, ActionType, ActionParam, TargetType, SkillDesc,
+                    IconPath)
 };
 
 // What an item does in a match. Its id is the item's.
@@ -53,7 +55,7 @@ struct M_ItemFunctionCFG
     int ID = 0;
     std::string Name;
     int Function = 0; // an ItemFunctionType
-    int CD = 0; // in turns
+    int CD = 0;       // in turns
     int PersistRound = 0;
     std::vector<int> Param;
     std::string FunDesc;
@@ -76,7 +78,8 @@ struct M_ChessLevelCFG
     int CostGold_SSR = 0;
     int CostGold_SSSR = 0;
 
-    HEXLEAP_COLUMNS(ID, ToNextLevelExp_N, ToNextLevelExp_R, ToNextLevelExp_SR, ToNextLevelExp_SSR, ToNextLevelExp_SSSR, CostGold_N, CostGold_R, CostGold_SR, CostGold_SSR, CostGold_SSSR)
+    HEXLEAP_COLUMNS(ID, ToNextLevelExp_N, ToNextLevelExp_R, ToNextLevelExp_SR, ToNextLevelExp_SSR, ToNextLevelExp_SSSR,
+                    CostGold_N, CostGold_R, CostGold_SR, CostGold_SSR, CostGold_SSSR)
 };
 
 // A kind of tile.

@@ -147,7 +147,9 @@ struct M_RechangeCFG
     int HotIcon = 0;
     bool IsShowLottery = false;
 
-    HEXLEAP_COLUMNS(ID, Name, Desc, Icon, activityIcon, NeedVIP, PayType, Type, Price, Gold, FirstGold, FirstTicket, GiveGold, GiveTicket, VIPExp, Index, ShopType, ItemID, ItemCount, BuffID, ShuihzBuffID, AppStoreID, AppStoreID2, AppStoreID3, AppStoreID4, GiveBead, HotIcon, IsShowLottery)
+    HEXLEAP_COLUMNS(ID, Name, Desc, Icon, activityIcon, NeedVIP, PayType, Type, Price, Gold, FirstGold, FirstTicket,
+                    GiveGold, GiveTicket, VIPExp, Index, ShopType, ItemID, ItemCount, BuffID, ShuihzBuffID, AppStoreID,
+                    AppStoreID2, AppStoreID3, AppStoreID4, GiveBead, HotIcon, IsShowLottery)
 };
 
 // The vitality lost in a late round.
