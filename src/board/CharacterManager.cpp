@@ -5,14 +5,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "framework/Const.h"
 #include "framework/config/ExcelDataManager.h"
-#include "framework/resources/ResourceManager.h"
+#include "framework/utility/Controls.h"
 
 namespace hexleap
 {
@@ -101,7 +100,7 @@ void CharacterManager::InitBarInfo(const ChessCell& chessCell)
     }
 
     ShowVitText();
-    UIBar->Find<Image>("UIType")->SetSprite(ResourceManager::Instance().LoadResourcesSync<Sprite>(kind->TypePath));
+    Utility::SetSprite(UIBar->Find<Image>("UIType"), kind->TypePath);
     const Color color = chessCell.IsMyChess() ? Const::Team1_Color : Const::Team2_Color;
     name->SetColor(color);
     if (const Ref<Outline> rim = name->GetComponent<Outline>())

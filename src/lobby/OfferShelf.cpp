@@ -1,6 +1,7 @@
 #include "lobby/OfferShelf.h"
 
 #include "framework/Log.h"
+#include "framework/utility/Controls.h"
 #include "lobby/Widgets.h"
 #include "online/net/Requests.h"
 #include "screens/UIPanel.h"
@@ -32,7 +33,7 @@ void OfferShelf::Fill(const std::vector<Offer>& offers, ShopOp::Value buy)
 void OfferShelf::_FillSlot(Ref<Toggle> slot, const Offer& offer, ShopOp::Value buy)
 {
     ShowItemFrame(slot->Find<Image>("Img_Frame"), *offer.item);
-    ShowSprite(slot->Find<Image>("Img_Icon"), offer.item->ImagePath);
+    Utility::SetSprite(slot->Find<Image>("Img_Icon"), offer.item->ImagePath);
     slot->Find<Text>("Img_Icon/Text_Count")->SetText(std::to_string(offer.count));
     slot->Find<Text>("Text_Name")->SetText(offer.item->ItemName);
     slot->Find<Text>("Button/Text_Cost")->SetText(std::to_string(offer.price));

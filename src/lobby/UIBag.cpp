@@ -60,7 +60,7 @@ void UIBag::DoOpen(const PanelArgs& /*args*/)
     _ShowVolume();
     m_Panel_AddConfirm_->Find<Text>("Img_Frame/Text_Count")->SetText(std::to_string(Const::Get().ExpendBagCost));
     if (const M_ItemCFG* coin = FindItem(Currency::Coin))
-        ShowSprite(m_Panel_AddConfirm_->Find<Image>("Img_Frame/Img_Coin"), coin->ImagePath);
+        Utility::SetSprite(m_Panel_AddConfirm_->Find<Image>("Img_Frame/Img_Coin"), coin->ImagePath);
 }
 
 void UIBag::_AddClickEvent()
@@ -184,7 +184,7 @@ void UIBag::_AddSpareCell(bool locked)
     cell->Find("Image")->SetActive(false);
     cell->Find("Img_Icon")->SetActive(locked);
     if (locked)
-        ShowSprite(cell->Find<Image>("Img_Icon"), "Images/Bag/Img_ItemFrameAdd");
+        Utility::SetSprite(cell->Find<Image>("Img_Icon"), "Images/Bag/Img_ItemFrameAdd");
 
     // It springs back: the mark stays on the item that is shown, and a locked cell answers every press.
     cell->SetGroup(nullptr);
@@ -216,7 +216,7 @@ void UIBag::_ShowDescribe(const M_ItemCFG* cfg)
     pane.Find<Text>("Text_ItemValue")->SetText(std::to_string(cfg->GoldValue));
     pane.Find<Text>("Text_Desc")->SetText(cfg->ItemDesc);
     ShowItemFrame(pane.Find<Image>("Img_Item"), *cfg);
-    ShowSprite(pane.Find<Image>("Img_Item/Img_Icon"), cfg->ImagePath);
+    Utility::SetSprite(pane.Find<Image>("Img_Item/Img_Icon"), cfg->ImagePath);
 
     OnClick(pane.Find<Button>("Btn_Sell"), [this, cfg] { _ShowSell(*cfg); });
     OnClick(pane.Find<Button>("Btn_Use"), [cfg] { SendUseBagItem(cfg->ItemId); });
@@ -230,7 +230,7 @@ void UIBag::_ShowSell(const M_ItemCFG& cfg)
         return;
     ShowDialog(m_Panel_SellConfirm_, true);
     ShowItemFrame(m_Panel_SellConfirm_->Find<Image>("Img_Frame/IconFrame"), cfg);
-    ShowSprite(m_Panel_SellConfirm_->Find<Image>("Img_Frame/IconFrame/Img_Icon"), cfg.ImagePath);
+    Utility::SetSprite(m_Panel_SellConfirm_->Find<Image>("Img_Frame/IconFrame/Img_Icon"), cfg.ImagePath);
     m_Panel_SellConfirm_->Find<Text>("Img_Frame/Text_Name")->SetText(cfg.ItemName);
 
     m_Slider_SellCount_->onValueChanged.Remove(*this);

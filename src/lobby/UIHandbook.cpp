@@ -3,6 +3,7 @@
 #include "framework/config/ExcelDataManager.h"
 #include "framework/config/FindRow.h"
 #include "framework/resources/ResourceManager.h"
+#include "framework/utility/Controls.h"
 #include "lobby/UIIndex.h"
 #include "lobby/UITop.h"
 #include "lobby/Widgets.h"
@@ -149,7 +150,7 @@ Ref<Toggle> UIHandbook::_AddOwnedItem(const std::shared_ptr<ChessData>& piece, c
 {
     const Ref<Node> item = _AddItem(*m_HandBookOwnItem_, kind);
     item->Find<Text>("Img_Name/Text")->SetText(kind.Name);
-    ShowSprite(item->Find<Image>("Img_Icon"), kind.IconPath);
+    Utility::SetSprite(item->Find<Image>("Img_Icon"), kind.IconPath);
     ShowRarity(*item->Find<Image>("Img_Bg"), m_QualityBGPlist, m_QualityBGName_, kind.Rarity);
 
     const Ref<Toggle> toggle = item->GetComponent<Toggle>();
@@ -165,7 +166,7 @@ Ref<Toggle> UIHandbook::_AddOwnedItem(const std::shared_ptr<ChessData>& piece, c
 void UIHandbook::_AddMissingItem(const M_ItemChessCFG& kind)
 {
     const Ref<Node> item = _AddItem(*m_HandBookNotOwnItem_, kind);
-    ShowSprite(item->Find<Image>("Img_Icon"), kind.IconPath + "_0");
+    Utility::SetSprite(item->Find<Image>("Img_Icon"), kind.IconPath + "_0");
     item->GetComponent<Toggle>()->onValueChanged.Set(*this, [this, &kind](bool on) {
         if (on)
             InitDetail(nullptr, kind);

@@ -4,6 +4,7 @@
 
 #include "engine/ui/text/Utf8.h"
 #include "framework/config/ExcelDataManager.h"
+#include "framework/utility/Controls.h"
 #include "lobby/Experience.h"
 #include "lobby/Widgets.h"
 
@@ -63,8 +64,8 @@ void UIHandbook::InitDetail(const ChessData* data, const M_ItemChessCFG& cfg)
     pane.Find<Text>("Btn_LvUp/Text_NeedChip")->SetText(facts.levelUpPrice);
     pane.Find<Text>("Text_VITReturn")->SetText(facts.vitRestore);
     pane.Find<Text>("Text_VIT")->SetText(facts.maxVit);
-    ShowSprite(pane.Find<Image>("Img_Type"), cfg.TypePath);
-    ShowSprite(pane.Find<Image>("Img_Portrait"), data ? cfg.IconPath : cfg.IconPath + "_0");
+    Utility::SetSprite(pane.Find<Image>("Img_Type"), cfg.TypePath);
+    Utility::SetSprite(pane.Find<Image>("Img_Portrait"), data ? cfg.IconPath : cfg.IconPath + "_0");
 
     _ShowSkills(cfg);
     ShowDialog(m_Panel_LvUp_, false);
@@ -89,7 +90,7 @@ void UIHandbook::_ShowSkill(const Ref<Toggle>& item, const M_ChessSkillCFG* skil
     item->onValueChanged.Set(*this, [this, skill](bool on) { _OnShowSkillDesc(on ? skill : nullptr); });
     if (!skill)
         return;
-    ShowSprite(item->Find<Image>("Img_Icon"), skill->IconPath);
+    Utility::SetSprite(item->Find<Image>("Img_Icon"), skill->IconPath);
     item->Find<Text>("Img_SkillType/Icon")->SetText(passive ? "被" : "主");
 }
 

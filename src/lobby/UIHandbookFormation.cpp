@@ -4,6 +4,7 @@
 
 #include "framework/config/ExcelDataManager.h"
 #include "framework/config/FindRow.h"
+#include "framework/utility/Controls.h"
 #include "lobby/Widgets.h"
 #include "online/player/DataManager.h"
 #include "online/player/Formation.h"
@@ -91,7 +92,7 @@ void UIHandbook::_FillSlot(int slot, const ChessData* piece)
     const Ref<Node> desc = m_FormationList_.at(slot)->Find("Desc");
     desc->SetActive(piece);
     if (const auto* kind = piece ? FindRow(ExcelDataManager::ExcelM_ItemChessCFGs(), piece->m_iCfgID) : nullptr)
-        ShowSprite(desc->Find<Image>("ImgChess"), kind->IconPath);
+        Utility::SetSprite(desc->Find<Image>("ImgChess"), kind->IconPath);
 }
 
 void UIHandbook::_UnpickSlots()

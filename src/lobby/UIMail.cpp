@@ -1,6 +1,7 @@
 #include "lobby/UIMail.h"
 
 #include "engine/core/Time.h"
+#include "framework/utility/Controls.h"
 #include "framework/utility/TimeStamps.h"
 #include "lobby/Widgets.h"
 #include "online/net/Requests.h"
@@ -233,7 +234,7 @@ void UIMail::_ShowState(const std::string& mailID) const
     if (!mail || entry == m_MailList_.end())
         return;
     entry->second->Find("Background/Img_RP")->SetActive(!mail->IsRead);
-    ShowSprite(entry->second->Find<Image>("Background/Img_Mail_State"), StateIcon(*mail));
+    Utility::SetSprite(entry->second->Find<Image>("Background/Img_Mail_State"), StateIcon(*mail));
 }
 
 void UIMail::_ShowReceiveAll() const

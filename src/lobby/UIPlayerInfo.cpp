@@ -4,6 +4,7 @@
 #include "framework/config/ExcelDataManager.h"
 #include "framework/config/FindRow.h"
 #include "framework/kinds/ItemClass.h"
+#include "framework/utility/Controls.h"
 #include "lobby/Experience.h"
 #include "lobby/Widgets.h"
 #include "online/net/Requests.h"
@@ -129,7 +130,7 @@ void UIPlayerInfo::_ShowFormation() const
         if (!icon || !piece)
             continue;
         if (const M_ItemChessCFG* kind = FindRow(ExcelDataManager::ExcelM_ItemChessCFGs(), piece->m_iCfgID))
-            ShowSprite(icon, kind->IconPath);
+            Utility::SetSprite(icon, kind->IconPath);
     }
 }
 
@@ -150,14 +151,14 @@ void UIPlayerInfo::_ListAvatars()
 void UIPlayerInfo::_AddAvatar(const Node& model, const M_ItemCFG& avatar)
 {
     const Ref<Node> entry = CopyTemplate(model, model.Parent(), Format("Item{0}", avatar.ItemId));
-    ShowSprite(entry->Find<Image>("Img_Head"), avatar.ImagePath);
+    Utility::SetSprite(entry->Find<Image>("Img_Head"), avatar.ImagePath);
     const Ref<Toggle> toggle = entry->GetComponent<Toggle>();
     toggle->onValueChanged.Set(*this, [this, entry, &avatar](bool on) {
         entry->Find("Img_Using")->SetActive(on);
         if (!on)
             return;
         curHead = avatar.ItemId;
-        ShowSprite(Panel_Head_->Find<Image>("MyHeadFrame/Img_Head"), avatar.ImagePath);
+        Utility::SetSprite(Panel_Head_->Find<Image>("MyHeadFrame/Img_Head"), avatar.ImagePath);
     });
     toggle->SetOn(avatar.ItemId == curHead);
 }

@@ -5,6 +5,7 @@
 #include "framework/Log.h"
 #include "framework/config/ExcelDataManager.h"
 #include "framework/config/FindRow.h"
+#include "framework/utility/Controls.h"
 #include "lobby/UITop.h"
 #include "lobby/Widgets.h"
 #include "match/GameManager.h"
@@ -47,7 +48,7 @@ void UIShop::InitLottery()
         place->GetNode().SetActive(item != nullptr);
         if (!item)
             continue;
-        ShowSprite(place, item->ImagePath);
+        Utility::SetSprite(place, item->ImagePath);
         place->Find<Text>("Text")->SetText(Format("X{0}", prize->ItemCount));
     }
     StartLotteryTimer();

@@ -2,6 +2,7 @@
 
 #include "framework/Log.h"
 #include "framework/config/ExcelDataManager.h"
+#include "framework/utility/Controls.h"
 #include "lobby/Widgets.h"
 #include "online/net/Requests.h"
 #include "online/player/DataManager.h"
@@ -65,7 +66,7 @@ void UISign::SignItem::ShowReward(int day) const
     Text_RewardName->SetText(item->ItemName);
     Text_Count->SetText(std::to_string(row->ItemList[1]));
     ShowItemFrame(Img_RewardFrame, *item);
-    ShowSprite(Img_Icon, item->ImagePath);
+    Utility::SetSprite(Img_Icon, item->ImagePath);
 }
 
 void UISign::SignItem::ShowState(DayState state) const

@@ -1,10 +1,8 @@
 #include "lobby/Widgets.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/render/Sprite.h"
 #include "framework/config/ExcelDataManager.h"
 #include "framework/config/FindRow.h"
-#include "framework/resources/ResourceManager.h"
 #include "framework/utility/Controls.h"
 
 namespace hexleap
@@ -15,20 +13,15 @@ const M_ItemCFG* FindItem(int itemId)
     return FindRow(ExcelDataManager::ExcelM_ItemCFGs(), itemId);
 }
 
-void ShowSprite(const Ref<Image>& image, const std::string& path)
-{
-    image->SetSprite(ResourceManager::Instance().LoadResourcesSync<Sprite>(path));
-}
-
 void ShowItemFrame(const Ref<Image>& image, const M_ItemCFG& item)
 {
-    ShowSprite(image, Format("Images/Bag/Img_ItemFrame{0:00}", item.Rarity));
+    Utility::SetSprite(image, Format("Images/Bag/Img_ItemFrame{0:00}", item.Rarity));
 }
 
 void FillItemCell(const Node& cell, const M_ItemCFG& item, int count)
 {
     ShowItemFrame(cell.Find<Image>("Background"), item);
-    ShowSprite(cell.Find<Image>("Img_Icon"), item.ImagePath);
+    Utility::SetSprite(cell.Find<Image>("Img_Icon"), item.ImagePath);
     cell.Find<Text>("Text_Count")->SetText(std::to_string(count));
 }
 

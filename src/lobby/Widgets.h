@@ -13,7 +13,6 @@ namespace hexleap
 // Null, and logged, when the table has no such item.
 const M_ItemCFG* FindItem(int itemId);
 
-void ShowSprite(const Ref<Image>& image, const std::string& path);
 // The frame in the colour of the item's rarity.
 void ShowItemFrame(const Ref<Image>& image, const M_ItemCFG& item);
 // The frame, icon and count of a Kit/ItemCell.

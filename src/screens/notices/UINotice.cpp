@@ -2,10 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/GridLayout.h"
 #include "framework/config/ExcelDataManager.h"
-#include "framework/resources/ResourceManager.h"
 #include "framework/utility/Controls.h"
 #include "screens/UIPanelManager.h"
 #include "screens/notices/AnimationObject.h"
@@ -146,7 +144,7 @@ Ref<Node> UINotice::ListRewards(const Rewards& rewardList)
         const Ref<Node> icon = model->Clone(itemList);
         icon->SetName(std::to_string(itemId));
         icon->SetActive(true);
-        icon->Find<Image>("Img_Icon")->SetSprite(ResourceManager::Instance().LoadResourcesSync<Sprite>(row->ImagePath));
+        Utility::SetSprite(icon->Find<Image>("Img_Icon"), row->ImagePath);
         icon->Find<Text>("Text_Count")->SetText(std::to_string(count));
         icon->Find<Text>("Text")->SetText(row->ItemName);
     }
