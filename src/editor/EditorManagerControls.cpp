@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "framework/kinds/Team.h"
 #include "framework/kinds/Terrain.h"
-#include "lobby/Widgets.h"
+#include "screens/Widgets.h"
 
 namespace hexleap
 {

@@ -4,7 +4,7 @@
 #include "engine/core/Service.h"
 #include "framework/Log.h"
 #include "framework/resources/MissionFolder.h"
-#include "lobby/Widgets.h"
+#include "screens/Widgets.h"
 
 #include <algorithm>
 

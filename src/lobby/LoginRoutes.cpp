@@ -87,6 +87,8 @@ void ToLobby()
 void ToMatchingLobby()
 {
     UIPanelManager& panels = UIPanelManager::Instance();
+    // The opponent may have left while the match was loading and the connection was down.
+    panels.Remove("UIMatch");
     panels.Open<UIIndex>({UIIndex::StillMatching});
     panels.Open<UITop>();
     panels.Hide<UILogin>();

@@ -2,9 +2,9 @@
 
 #include "framework/Log.h"
 #include "framework/utility/Controls.h"
-#include "lobby/Widgets.h"
 #include "online/net/Requests.h"
 #include "screens/UIPanel.h"
+#include "screens/Widgets.h"
 
 namespace hexleap
 {
@@ -44,11 +44,7 @@ void OfferShelf::_FillSlot(Ref<Toggle> slot, const Offer& offer, ShopOp::Value b
     description->SetActive(false);
     slot->onValueChanged.Set(*this, [description](bool on) { description->SetActive(on); });
 
-    OnClick(*this, slot->Find<Button>("Button"), [this, slot, description, offer, buy] {
-        slot->SetOn(true);
-        description->SetActive(false);
-        ShowShopConfirmPanel(offer, buy);
-    });
+    OnClick(*this, slot->Find<Button>("Button"), [this, slot, offer, buy] { _OnBuyItem(*slot, offer, buy); });
     m_Shop_Obj_list_[offer.id] = slot;
     SetStock(offer.id, offer.stock);
 }
@@ -74,6 +70,14 @@ void OfferShelf::Deselect() const
 void OfferShelf::HideConfirm() const
 {
     ShowDialog(m_confirm, false);
+}
+
+void OfferShelf::_OnBuyItem(Toggle& slot, const Offer& offer, ShopOp::Value buy)
+{
+    // The slot is marked, but its description would only be in the dialog's way.
+    slot.SetOn(true);
+    slot.Find("Desc")->SetActive(false);
+    ShowShopConfirmPanel(offer, buy);
 }
 
 void OfferShelf::ShowShopConfirmPanel(const Offer& offer, ShopOp::Value buy)

@@ -39,6 +39,7 @@ private:
     void OnWake() override;
 
     void _FillSlot(Ref<Toggle> slot, const Offer& offer, ShopOp::Value buy);
+    void _OnBuyItem(Toggle& slot, const Offer& offer, ShopOp::Value buy);
     void ShowShopConfirmPanel(const Offer& offer, ShopOp::Value buy);
 
     std::vector<Ref<Toggle>> ShopObjectList;     // every slot, row by row

@@ -6,10 +6,10 @@
 #include "framework/kinds/ItemClass.h"
 #include "framework/utility/Controls.h"
 #include "lobby/UIIndex.h"
-#include "lobby/Widgets.h"
+#include "online/handlers/Telling.h"
 #include "online/net/Requests.h"
 #include "online/player/DataManager.h"
-#include "screens/UIPanelManager.h"
+#include "screens/Widgets.h"
 
 #include <algorithm>
 
@@ -66,8 +66,7 @@ void UIBag::DoOpen(const PanelArgs& /*args*/)
 void UIBag::_AddClickEvent()
 {
     OnClick(m_Panel_Bag_->Find<Button>("Btn_Close"), [this] {
-        if (const auto lobby = UIPanelManager::Instance().Get<UIIndex>())
-            lobby->ShowChess(true);
+        Tell(&UIIndex::ShowChess, true);
         RemoveSelf();
     });
     OnClick(m_Panel_SellConfirm_->Find<Button>("Img_Frame/Btn_Close"),
@@ -145,11 +144,8 @@ void UIBag::_OnUpdateBagList()
 
 void UIBag::_ClearGrid()
 {
-    // At once, so that the list keeps its length, and its scroll position with it.
-    for (const Ref<Node>& cell : std::exchange(m_GridList, {}))
-        cell->DestroyNow();
-    for (const Ref<Node>& row : std::exchange(m_RowList, {}))
-        row->DestroyNow();
+    DestroyAll(std::exchange(m_GridList, {}));
+    DestroyAll(std::exchange(m_RowList, {}));
     m_Item2Grid.clear();
     gridCount = 0;
     curRow = m_Row_Item_;
@@ -157,12 +153,8 @@ void UIBag::_ClearGrid()
 
 Ref<Toggle> UIBag::_AddCell()
 {
-    if (const std::string row = Format("Row{0}", gridCount / CellsPerRow + 1); curRow->Name() != row)
-    {
-        curRow = m_RowList.emplace_back(CopyTemplate(*m_Row_Item_, m_Row_Item_->Parent(), row));
-        for (const Ref<Node>& child : curRow->ChildRefs())
-            child->DestroyNow();
-    }
+    while (gridCount / CellsPerRow > std::ssize(m_RowList))
+        curRow = m_RowList.emplace_back(AddEmptyRow(*m_Row_Item_, m_RowList.size() + 2));
     const Ref<Node> cell = m_GridList.emplace_back(CopyTemplate(*m_Grid_Item_, curRow, Format("Item{0}", ++gridCount)));
     return cell->GetComponent<Toggle>();
 }

@@ -1,14 +1,16 @@
 #include "lobby/UIHandbook.h"
 
+#include "framework/Log.h"
 #include "framework/config/ExcelDataManager.h"
 #include "framework/config/FindRow.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/utility/Controls.h"
 #include "lobby/UIIndex.h"
 #include "lobby/UITop.h"
-#include "lobby/Widgets.h"
+#include "online/handlers/Telling.h"
 #include "online/player/DataManager.h"
 #include "screens/UIPanelManager.h"
+#include "screens/Widgets.h"
 
 #include <array>
 
@@ -20,8 +22,6 @@ namespace
 
 constexpr int MenuTabs = 6;
 constexpr std::size_t ItemsPerRow = 4;
-// A kind shows at least this often: an empty place stands for each copy that is missing.
-constexpr int PlacesPerKind = 2;
 
 // Sprites of one sheet, for the rarities from 1.
 using RaritySprites = std::array<const char*, 5>;
@@ -35,7 +35,7 @@ constexpr RaritySprites m_QualityBGName_{"Img_01", "Img_02", "Img_03", "Img_04",
 void ShowRarity(Image& image, const char* sheet, const RaritySprites& sprites, int rarity)
 {
     if (rarity < 1 || rarity > std::ssize(sprites))
-        Console::Error(Format("There is no rarity {0}", rarity));
+        Log::Error("There is no rarity {0}", rarity);
     else
         image.SetSprite(ResourceManager::Instance().LoadSpriteFromPlist(sheet, sprites[rarity - 1]));
 }
@@ -106,8 +106,7 @@ void UIHandbook::_BindMenu()
 
 void UIHandbook::_GoBack()
 {
-    if (const Ref<UIIndex> lobby = UIPanelManager::Instance().Get<UIIndex>())
-        lobby->ShowChess(true);
+    Tell(&UIIndex::ShowChess, true);
     if (m_UiTop_)
         m_UiTop_->OnChangeAttrPostion(UITop::Usual);
     RemoveSelf();
@@ -115,10 +114,8 @@ void UIHandbook::_GoBack()
 
 void UIHandbook::_InitHandBook()
 {
-    for (const Ref<Node>& item : std::exchange(m_HandBookList_, {}))
-        item->DestroyNow();
-    for (const Ref<Node>& row : std::exchange(m_HandBookRows_, {}))
-        row->DestroyNow();
+    DestroyAll(std::exchange(m_HandBookList_, {}));
+    DestroyAll(std::exchange(m_HandBookRows_, {}));
 
     auto& kinds = ExcelDataManager::ExcelM_ItemChessCFGs();
     std::map<int, int> owned; // by kind
@@ -133,9 +130,10 @@ void UIHandbook::_InitHandBook()
             first = toggle;
         ++owned[kind->ID];
     }
+    // An empty place stands for each copy that is missing.
     for (const auto& [id, kind] : kinds.GetAll())
         if (kind.MaxLevel != 0 && _PassesFilter(kind))
-            for (int place = owned[id]; place < PlacesPerKind; ++place)
+            for (int place = owned[id]; place < Const::EachChessMaxCount; ++place)
                 _AddMissingItem(kind);
     if (first)
         first->SetOn(true);
@@ -176,21 +174,12 @@ void UIHandbook::_AddMissingItem(const M_ItemChessCFG& kind)
 Ref<Node> UIHandbook::_AddItem(const Node& model, const M_ItemChessCFG& kind)
 {
     if (!m_HandBookList_.empty() && m_HandBookList_.size() % ItemsPerRow == 0)
-        _AddRow();
+        m_HandBookRows_.push_back(AddEmptyRow(*m_HandBookRow_, m_HandBookRows_.size() + 2));
     const Ref<Node> row = m_HandBookRows_.empty() ? m_HandBookRow_ : m_HandBookRows_.back();
     const Ref<Node> item = CopyTemplate(model, row, Format("Item{0}", m_HandBookList_.size() + 1));
     ShowRarity(*item->Find<Image>("Img_Quality"), m_QualityPlist, m_QualityImgPath_, kind.Rarity);
     m_HandBookList_.push_back(item);
     return item;
-}
-
-void UIHandbook::_AddRow()
-{
-    const Ref<Node> row =
-        CopyTemplate(*m_HandBookRow_, m_HandBookContent_, Format("Row{0}", m_HandBookRows_.size() + 2));
-    for (const Ref<Node>& child : row->ChildRefs())
-        child->DestroyNow();
-    m_HandBookRows_.push_back(row);
 }
 
 } // namespace hexleap

@@ -37,7 +37,6 @@ private:
     Ref<Toggle> _AddOwnedItem(const std::shared_ptr<ChessData>& piece, const M_ItemChessCFG& kind);
     void _AddMissingItem(const M_ItemChessCFG& kind);
     Ref<Node> _AddItem(const Node& model, const M_ItemChessCFG& kind);
-    void _AddRow();
 
     // The detail pane. `data` is null for a kind that the player does not own.
     void InitDetail(const ChessData* data, const M_ItemChessCFG& cfg);

@@ -6,7 +6,7 @@
 #include "framework/config/ExcelDataManager.h"
 #include "framework/utility/Controls.h"
 #include "lobby/Experience.h"
-#include "lobby/Widgets.h"
+#include "screens/Widgets.h"
 
 namespace hexleap
 {

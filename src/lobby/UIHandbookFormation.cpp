@@ -5,11 +5,11 @@
 #include "framework/config/ExcelDataManager.h"
 #include "framework/config/FindRow.h"
 #include "framework/utility/Controls.h"
-#include "lobby/Widgets.h"
+#include "online/handlers/Telling.h"
 #include "online/player/DataManager.h"
 #include "online/player/Formation.h"
 #include "online/protocol/Operations.h"
-#include "screens/UIPanelManager.h"
+#include "screens/Widgets.h"
 
 namespace hexleap
 {
@@ -22,11 +22,6 @@ constexpr int NoPiece = 0;
 int UnionIdIn(const FormationSlots& slots, int slot)
 {
     return slots.contains(slot) ? slots.at(slot) : NoPiece;
-}
-
-void Say(const std::string& text)
-{
-    UIPanelManager::Instance().ShowJumpNotice(true, text);
 }
 
 } // namespace
@@ -108,9 +103,9 @@ bool UIHandbook::_CheckSlots(bool mustBeOwned) const
     {
         const int unionId = UnionIdIn(m_TmpFormation_, slot);
         if (unionId == NoPiece)
-            Say("不满足上阵要求请重新编队");
+            JumpNotice("不满足上阵要求请重新编队");
         else if (mustBeOwned && !LocalPlayer().m_ChessList.contains(unionId))
-            Say("布阵失败 阵容还有空缺");
+            JumpNotice("布阵失败 阵容还有空缺");
         else
             continue;
         return false;
@@ -128,7 +123,7 @@ void UIHandbook::OnConfirmFormat(int result)
 {
     _HideFormation();
     _UnpickSlots();
-    Say(result == ResultCode::Success ? "编队成功!" : Format("编队失败 错误码:{0}", result));
+    JumpNotice(result == ResultCode::Success ? "编队成功!" : Format("编队失败 错误码:{0}", result));
 }
 
 } // namespace hexleap

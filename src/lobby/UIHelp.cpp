@@ -25,26 +25,24 @@ void UIHelp::Describe(Fields& field)
 void UIHelp::Init()
 {
     m_PanelType = UIPanelType::Pop;
-    int tab = 0;
     for (const int row : PageRows)
     {
-        Find<Toggle>(Format("Img_BG/ToggleList/Toggle{0}", ++tab))->onValueChanged.Set(*this, [this, row](bool on) {
+        const M_LanguageCFG* page = FindRow(ExcelDataManager::ExcelM_LanguageCFGs(), row);
+        m_HelpStr.push_back(page ? page->Content : "");
+    }
+    for (std::size_t tab = 0; tab < m_HelpStr.size(); ++tab)
+    {
+        Find<Toggle>(Format("Img_BG/ToggleList/Toggle{0}", tab + 1))->onValueChanged.Set(*this, [this, tab](bool on) {
             if (on)
-                _ShowPage(row);
+                m_HelpText->SetText(m_HelpStr[tab]);
         });
     }
-    _ShowPage(PageRows.front());
+    m_HelpText->SetText(m_HelpStr.front());
 }
 
 void UIHelp::DoOpen(const PanelArgs& /*args*/)
 {
     OnClick(Find<Button>("Img_BG/Btn_Close"), [this] { RemoveSelf(); });
-}
-
-void UIHelp::_ShowPage(int languageRow) const
-{
-    const M_LanguageCFG* page = FindRow(ExcelDataManager::ExcelM_LanguageCFGs(), languageRow);
-    m_HelpText->SetText(page ? page->Content : "");
 }
 
 } // namespace hexleap

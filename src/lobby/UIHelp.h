@@ -2,6 +2,9 @@
 
 #include "screens/UIPanel.h"
 
+#include <string>
+#include <vector>
+
 namespace hexleap
 {
 
@@ -13,9 +16,8 @@ private:
     void Init() override;
     void DoOpen(const PanelArgs& args) override;
 
-    void _ShowPage(int languageRow) const;
-
     Ref<Text> m_HelpText;
+    std::vector<std::string> m_HelpStr; // by tab
 };
 
 } // namespace hexleap

@@ -16,9 +16,11 @@
 #include "lobby/UITop.h"
 #include "match/GameManager.h"
 #include "online/handlers/MessageManager.h"
+#include "online/handlers/Telling.h"
 #include "online/net/Requests.h"
 #include "online/player/DataManager.h"
 #include "screens/UIPanelManager.h"
+#include "screens/Widgets.h"
 
 #include <algorithm>
 
@@ -144,8 +146,7 @@ void UIIndex::Init3D()
             return;
         ShowChess(true);
     }
-    for (const Ref<Node>& model : m_ChessParent_->ChildRefs())
-        model->DestroyNow();
+    DestroyAll(m_ChessParent_->ChildRefs());
     for (const auto& [unionId, piece] : LocalPlayer().m_ChessList)
         if (piece->m_iSeqID > 0)
             _PlaceModel(*piece);
@@ -194,7 +195,7 @@ void UIIndex::LeaveForMatch()
     UIPanelManager& panels = UIPanelManager::Instance();
     // First, so that no page which closes can bring its models back.
     panels.Remove<UIIndex>();
-    panels.Hide("UITop");
+    panels.Hide<UITop>();
     for (const char* name : {"UIBag", "UIShop", "UIHandbook", "UIPlayerInfo", "UISetting", "UISign", "UIMail"})
         panels.Remove(name);
 }
@@ -245,8 +246,7 @@ void UIIndex::_OnMatching()
         UIPanelManager::Instance().Remove(page);
     // A page puts these back only when its own button closes it.
     ShowChess(true);
-    if (const auto bar = UIPanelManager::Instance().Get<UITop>())
-        bar->OnChangeAttrPostion(UITop::Usual);
+    Tell(&UITop::OnChangeAttrPostion, UITop::Usual);
     m_Panel_Title_.text->SetText("寻找对手中...");
 }
 

@@ -6,6 +6,7 @@
 #include "framework/Log.h"
 #include "lobby/LoginRoutes.h"
 #include "match/GameManager.h"
+#include "online/handlers/Telling.h"
 #include "online/net/NetManager.h"
 #include "online/net/Requests.h"
 #include "online/player/DataManager.h"
@@ -33,8 +34,7 @@ void RefuseLogin(int result)
     data.token = data.accReal = data.sign = "";
     NetManager::Instance().OnCloseSocket();
     // A login after a lost connection is refused in the lobby or in a match, so there may be much to leave.
-    GameManager::Instance().StartLoginOut(
-        [result] { UIPanelManager::Instance().ShowNotice(Const::GetErrorStr(result)); });
+    GameManager::Instance().StartLoginOut([result] { ReportError(result); });
 }
 
 GameRecord ToRecord(const GradeInfo& grade)
@@ -146,8 +146,7 @@ void UILogin::_OnMessage_AskloginResult(const packetw2c_ask_login_result& reply)
 void UILogin::_OnMessage_GameOpReq(const packetw2c_game_op_rep& reply)
 {
     Log::Info("packetw2c_game_op_rep opType:{0} result:{1} param:{2}", reply.optype(), reply.result(), reply.param());
-    if (IsErrorResult(reply.result()))
-        UIPanelManager::Instance().ShowNotice(Const::GetErrorStr(reply.result()));
+    ReportError(reply.result());
     UIPanelManager::Instance().ShowLoading(false);
 
     if (reply.optype() != GameOp::QueryState)

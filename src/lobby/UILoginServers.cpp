@@ -7,8 +7,9 @@
 #include "framework/utility/Encoding.h"
 #include "framework/utility/Text.h"
 #include "online/account/HttpHelper.h"
+#include "online/handlers/Telling.h"
 #include "online/player/DataManager.h"
-#include "screens/UIPanelManager.h"
+#include "screens/Widgets.h"
 
 #include <algorithm>
 
@@ -50,8 +51,7 @@ std::optional<ServerAddress> ParseAddress(std::string_view hostAndPort)
 void UILogin::_GetServerList()
 {
     Log::Info("获取服务器列表");
-    for (const Ref<Node>& item : std::exchange(ServerListItems, {}))
-        item->Destroy();
+    DestroyAll(std::exchange(ServerListItems, {}));
 
     const HttpHelper& http = HttpHelper::Instance();
     const std::string url = http.Url("/ServerList.aspx");
@@ -66,7 +66,7 @@ void UILogin::_OnServerList(const std::string& url, const std::string& text)
         _ListServers();
 
     if (ServerListItems.empty())
-        UIPanelManager::Instance().ShowJumpNotice(true, "服务器地址获取失败:" + url);
+        JumpNotice("服务器地址获取失败:" + url);
     else if (hasCheckComplete)
         _ShowLoginForm();
 }
@@ -82,8 +82,8 @@ void UILogin::_ListServers()
             continue;
         }
 
-        const Ref<Node> item = m_ServerListPanel->Find("Item")->Clone(m_ServerListPanel);
-        item->SetActive(true);
+        const Ref<Node> item = CopyTemplate(*m_ServerListPanel->Find("Item"), m_ServerListPanel,
+                                            Format("Item{0}", ServerListItems.size() + 1));
         item->Find<Text>("Text_ServerName")->SetPlainText(server.sname);
         item->Find<Text>("Text_IP")->SetPlainText(server.sip);
         const auto toggle = item->GetComponent<Toggle>();

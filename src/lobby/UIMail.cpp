@@ -3,10 +3,10 @@
 #include "engine/core/Time.h"
 #include "framework/utility/Controls.h"
 #include "framework/utility/TimeStamps.h"
-#include "lobby/Widgets.h"
+#include "online/handlers/Telling.h"
 #include "online/net/Requests.h"
 #include "online/player/DataManager.h"
-#include "screens/UIPanelManager.h"
+#include "screens/Widgets.h"
 
 #include <algorithm>
 #include <chrono>
@@ -62,7 +62,7 @@ Yield YieldOf(const MailData& mail)
 
 void ReportFullBag()
 {
-    UIPanelManager::Instance().ShowJumpNotice(true, "背包已满，无法领取");
+    JumpNotice("背包已满，无法领取");
 }
 
 const char* StateIcon(const MailData& mail)
@@ -245,8 +245,7 @@ void UIMail::_ShowReceiveAll() const
 
 void UIMail::OnShowMail(const MailData* data)
 {
-    for (const Ref<Node>& entry : std::exchange(m_RewardList_, {}))
-        entry->DestroyNow();
+    DestroyAll(std::exchange(m_RewardList_, {}));
     _ShowLetter(data);
     SetUsable(Btn_Receive_, data && !HoldsNothing(*data));
     SetUsable(Btn_Delete_, data && HoldsNothing(*data));

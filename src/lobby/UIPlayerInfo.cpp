@@ -6,10 +6,10 @@
 #include "framework/kinds/ItemClass.h"
 #include "framework/utility/Controls.h"
 #include "lobby/Experience.h"
-#include "lobby/Widgets.h"
 #include "online/net/Requests.h"
 #include "online/player/DataManager.h"
 #include "online/player/Formation.h"
+#include "screens/Widgets.h"
 
 namespace hexleap
 {
@@ -21,10 +21,9 @@ constexpr int IconsPerRow = 2;
 
 void ShowRecord(const Node& block, const GameRecord& record)
 {
-    const std::int64_t percent = record.totalCount > 0 ? std::int64_t{record.winCount} * 100 / record.totalCount : 0;
     block.Find<Text>("Text_TotalCount")->SetText(std::to_string(record.totalCount));
     block.Find<Text>("Text_WinCount")->SetText(std::to_string(record.winCount));
-    block.Find<Text>("Text_WinRate")->SetText(std::to_string(percent));
+    block.Find<Text>("Text_WinRate")->SetText(std::to_string(record.WinPercent()));
 }
 
 void Prompt(const Ref<CanvasGroup>& dialog, const char* hint)

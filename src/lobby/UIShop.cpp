@@ -5,11 +5,12 @@
 #include "framework/utility/Controls.h"
 #include "lobby/OfferShelf.h"
 #include "lobby/UIIndex.h"
-#include "lobby/Widgets.h"
 #include "match/GameManager.h"
+#include "online/handlers/Telling.h"
 #include "online/net/Requests.h"
 #include "online/player/DataManager.h"
 #include "screens/UIPanelManager.h"
+#include "screens/Widgets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,9 +136,8 @@ void UIShop::_OnClose()
     if (GameManager::Instance().m_isAnimation > 0)
         return;
     RemoveSelf();
-    const UIPanelManager& panels = UIPanelManager::Instance();
-    if (const auto lobby = panels.Get<UIIndex>(); lobby && panels.CheckTopPanel())
-        lobby->ShowChess(true);
+    if (UIPanelManager::Instance().CheckTopPanel())
+        Tell(&UIIndex::ShowChess, true);
 }
 
 void UIShop::GetShopInfo()
@@ -159,14 +159,14 @@ bool UIShop::_HasDiamonds(int price)
 {
     const bool enough = LocalPlayer().m_iDiamond >= price;
     if (!enough)
-        UIPanelManager::Instance().ShowJumpNotice(true, "钻石不足...");
+        JumpNotice("钻石不足...");
     return enough;
 }
 
 void UIShop::_WatchAdvert(AdType type, AdvertUse::Value use)
 {
     if (AdvertsWatched(type) >= AdvertsPerDay)
-        UIPanelManager::Instance().ShowJumpNotice(true, "广告次数已达上限");
+        JumpNotice("广告次数已达上限");
     else
         SendAdvertWatched(use);
 }

@@ -7,20 +7,24 @@
 #include "framework/config/FindRow.h"
 #include "framework/utility/Controls.h"
 #include "lobby/UITop.h"
-#include "lobby/Widgets.h"
 #include "match/GameManager.h"
+#include "online/handlers/Telling.h"
 #include "online/net/Requests.h"
 #include "online/player/DataManager.h"
 #include "online/player/Saturate.h"
 #include "screens/UIPanelManager.h"
+#include "screens/Widgets.h"
+
+#include <array>
 
 namespace hexleap
 {
 namespace
 {
 
-constexpr int WheelSlots = 8;
-constexpr int SlotDegrees = 360 / WheelSlots;
+// How far the wheel is turned when each slot, from slot 1, stands under the pointer.
+constexpr std::array m_DicLotteryRotateAngle_{0, 45, 90, 135, 180, 225, 270, 315};
+constexpr int WheelSlots = m_DicLotteryRotateAngle_.size();
 constexpr int RunUpDegrees = 2 * 360;
 constexpr float SpinSeconds = 3;
 
@@ -116,7 +120,7 @@ void UIShop::StartLottery(int index)
 
     m_spin.Kill(true);
     _SetSpinning(true);
-    const int curAngle = (index - 1) * SlotDegrees + RunUpDegrees;
+    const int curAngle = m_DicLotteryRotateAngle_[index - 1] + RunUpDegrees;
     m_spin = Tween::Rotate(m_wheel, Vec3(0, 0, curAngle), SpinSeconds).SetEase(Ease::InOutSine);
     m_spin.OnComplete([this, prize] {
         ShowPrize(*prize);
@@ -130,8 +134,7 @@ void UIShop::_SetSpinning(bool spinning)
         tab->SetEnabled(!spinning);
     m_Btn_Start_->SetInteractable(!spinning);
     // The prize is booked as the spin begins, and the balance would give it away.
-    if (const auto bar = UIPanelManager::Instance().Get<UITop>())
-        bar->SetFrozen(spinning);
+    Tell(&UITop::SetFrozen, spinning);
 
     GameManager& game = GameManager::Instance();
     if (spinning)

@@ -3,9 +3,9 @@
 #include "framework/Log.h"
 #include "framework/config/ExcelDataManager.h"
 #include "framework/utility/Controls.h"
-#include "lobby/Widgets.h"
 #include "online/net/Requests.h"
 #include "online/player/DataManager.h"
+#include "screens/Widgets.h"
 
 namespace hexleap
 {

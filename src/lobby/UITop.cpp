@@ -3,6 +3,7 @@
 #include "framework/Messenger.h"
 #include "lobby/UIIndex.h"
 #include "lobby/UIShop.h"
+#include "online/handlers/Telling.h"
 #include "online/player/DataManager.h"
 #include "screens/UIPanelManager.h"
 
@@ -77,8 +78,7 @@ void UITop::_OpenTurntable()
         shop->OnSwitchToggle(UIShop::TurntableTab);
     else
         panels.Open<UIShop>({UIShop::TurntableTab});
-    if (const auto lobby = panels.Get<UIIndex>())
-        lobby->ShowChess(false);
+    Tell(&UIIndex::ShowChess, false);
 }
 
 } // namespace hexleap

@@ -128,6 +128,16 @@ TEST_F(LoginReplies, ALoadingTableReplacesTheLobbyAndTheLoginScreen)
     EXPECT_EQ(servers.Requests<packetc2w_ask_login>().size(), 1U);
 }
 
+TEST_F(LoginReplies, APlayerWhoIsBackInTheQueueLeavesTheMatchThatWasLoading)
+{
+    ReceiveTable(TableState::Loading);
+    driver->Step(0.5);
+    ReceiveTable(TableState::Matching);
+    driver->Wait("UIIndex/Panel_Title/Btn_Stop");
+    EXPECT_FALSE(IsOpen("UIMatch"));
+    EXPECT_TRUE(Driver::IsVisible("UITop"));
+}
+
 TEST_F(LoginReplies, SomeTablesAreNotRejoined)
 {
     const Ref<UIIndex> lobby = UIPanelManager::Instance().Get<UIIndex>();

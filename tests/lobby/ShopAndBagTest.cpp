@@ -1,12 +1,15 @@
+#include "engine/render/Sprite.h"
+#include "framework/config/ExcelDataManager.h"
+#include "framework/kinds/Currency.h"
 #include "lobby/BareScreens.h"
 #include "lobby/OfferShelf.h"
 #include "lobby/UIBag.h"
 #include "lobby/UIShop.h"
 #include "lobby/UISign.h"
-#include "lobby/Widgets.h"
 #include "match/GameManager.h"
 #include "online/player/DataManager.h"
 #include "online/protocol/Messages.h"
+#include "screens/Widgets.h"
 
 #include <gmock/gmock.h>
 
@@ -147,6 +150,40 @@ TEST_F(ShopAndBag, TheDrawButtonSurvivesEveryAnswer)
     StepWorld(3.1);
     EXPECT_EQ(GameManager::Instance().m_isAnimation, 0);
     EXPECT_EQ(std::pair(me.m_iCoin, me.m_iDragonCoin), std::pair(200, 10));
+}
+
+TEST_F(ShopAndBag, TheCurrencyBarShowsThePriceAtOnceAndThePrizeOnlyWhenTheWheelStops)
+{
+    const auto bar = [] {
+        const std::string block = "UITop/Pos1/Panel_PlayerInfoTop/";
+        return Driver::TextOf(block + "Panel_Coin/Text") + " " + Driver::TextOf(block + "Panel_Diamond/Text");
+    };
+    const std::string winsCoins = "opType: 4 param: 2 param2: 20 param3: 1";
+    me.m_iDiamond = 50;
+    panels->Open("UITop");
+    panels->Open<UIShop>();
+    Reply(winsCoins);
+    StepWorld(2.9);
+    EXPECT_EQ(bar(), "0 30");
+    StepWorld(0.2);
+    EXPECT_EQ(bar(), "200 30");
+
+    // Nor does a shop that is taken away leave the bar standing still.
+    Reply(winsCoins);
+    panels->Remove<UIShop>();
+    me.ChangeMoney(Currency::Diamond, 1);
+    EXPECT_EQ(bar(), "400 11");
+}
+
+TEST_F(ShopAndBag, ARewardIsFramedByItsRarity)
+{
+    for (const auto& [id, item] : ExcelDataManager::ExcelM_ItemCFGs().GetAll())
+    {
+        panels->ShowRewards({{id, 1}}, {}, false);
+        const Node& cell = *Driver::Find("UINotice")->Children().back()->Find(std::to_string(id));
+        EXPECT_EQ(cell.Find<Image>("Background")->GetSprite(),
+                  Resources::Load<Sprite>(Format("Images/Bag/Img_ItemFrame0{0}", item.Rarity)));
+    }
 }
 
 TEST_F(ShopAndBag, TheGridFitsAnyVolume)

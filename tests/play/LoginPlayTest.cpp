@@ -2,12 +2,15 @@
 #include "engine/io/Preferences.h"
 #include "engine/ui/Controls.h"
 #include "framework/kinds/Currency.h"
+#include "framework/resources/ResourcePathConfig.h"
 #include "framework/utility/Encoding.h"
+#include "lobby/UILogin.h"
 #include "online/account/HttpHelper.h"
 #include "online/net/NetManager.h"
 #include "online/player/DataManager.h"
 #include "online/protocol/Messages.h"
 #include "screens/UIPanelManager.h"
+#include "support/Loopback.h"
 #include "support/PlayThrough.h"
 
 #include <gmock/gmock.h>
@@ -258,6 +261,41 @@ TEST_F(LoginPlay, OnlyAServerListWithAUsableEntryBringsTheForm)
     Driver::Find("UILogin/ServerList/List")->Children().back()->GetComponent<Toggle>()->SetOn(true);
     EXPECT_EQ(Format("{0}:{1}", data.ip, data.port), "127.0.0.9:90");
     Stop();
+}
+
+TEST_F(LoginPlay, ADeveloperChoosesWhoseServerListIsUsed)
+{
+    const std::string otherHost = options.settings.server_ip_local = OwnLoopbackAddress();
+    const ListService service(otherHost,
+                              Utility::EncodeBase64(R"({"slist": [{"sname": "a", "sip": "127.0.0.8:80"}]})"));
+    StartAndAccept();
+    driver->Wait(AccountForm);
+    UIPanelManager::Instance().Get<UILogin>()->_InitServerTypeList();
+    Driver::Find("UILogin/ServerType")->SetActive(true);
+
+    for (const auto& [tab, host] : {std::pair{"Item1", std::string("127.0.0.8")}, {"Item2", servers.options.host}})
+    {
+        driver->Click(std::string("UILogin/ServerType/") + tab);
+        driver->WaitUntil("the server " + host, [host = host] { return DataManager::Instance().ip == host; });
+    }
+    LogIn();
+}
+
+TEST_F(LoginPlay, TheResetButtonForgetsThePackagesAndNothingElse)
+{
+    LogIn();
+    LogOut();
+    const auto packages = ResourcePathConfig::GetDataFolder();
+    ASSERT_TRUE(std::filesystem::exists(packages) && Preferences::HasKey("apk_ver"));
+    EXPECT_FALSE(Driver::IsVisible("UILogin/Btn_Test"));
+    Driver::Find("UILogin/Btn_Test")->SetActive(true);
+    driver->Click(Accept);
+    driver->Click("UILogin/Btn_Test");
+    EXPECT_TRUE(Application::IsQuitting());
+    EXPECT_FALSE(std::filesystem::exists(packages) || Preferences::HasKey("apk_ver"));
+
+    Restart();
+    EXPECT_TRUE(std::filesystem::exists(packages));
 }
 
 TEST_F(LoginPlay, TheUpdatePromptNamesTheSizeAndRunsItsAction)

@@ -2,10 +2,10 @@
 #include "engine/io/Resources.h"
 #include "engine/render/Sprite.h"
 #include "framework/kinds/Currency.h"
-#include "lobby/Widgets.h"
 #include "online/protocol/Messages.h"
 #include "play/PagePlay.h"
 #include "screens/UIPanelManager.h"
+#include "screens/Widgets.h"
 
 namespace hexleap
 {

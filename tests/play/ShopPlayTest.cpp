@@ -1,8 +1,8 @@
 #include "framework/config/ExcelDataManager.h"
 #include "framework/kinds/Currency.h"
-#include "lobby/Widgets.h"
 #include "match/GameManager.h"
 #include "play/PagePlay.h"
+#include "screens/Widgets.h"
 
 namespace hexleap
 {

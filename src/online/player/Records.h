@@ -48,6 +48,9 @@ struct GameRecord
 {
     int totalCount = 0;
     int winCount = 0;
+
+    // Rounded down; 0 before the first game.
+    std::int64_t WinPercent() const { return totalCount > 0 ? std::int64_t{winCount} * 100 / totalCount : 0; }
 };
 
 struct LotteryInfo

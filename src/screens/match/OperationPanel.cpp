@@ -13,6 +13,7 @@
 #include "framework/utility/Controls.h"
 #include "match/GameManager.h"
 #include "screens/UIPanelManager.h"
+#include "screens/Widgets.h"
 #include "screens/match/ButtonExtension.h"
 
 namespace hexleap
@@ -167,9 +168,7 @@ void OperationPanel::AfterUseItem()
 template <class Row>
 Ref<Node> OperationPanel::AddEntry(const Node& model, const Row& row, std::vector<Ref<Node>>& entries)
 {
-    const Ref<Node> entry = entries.emplace_back(model.Clone(model.Parent()));
-    entry->SetName(std::to_string(row.ID));
-    entry->SetActive(true);
+    const Ref<Node> entry = entries.emplace_back(CopyTemplate(model, model.Parent(), std::to_string(row.ID)));
     entry->GetComponent<ButtonExtension>()->SetCallBack([this, &row] { ShowDescribe(row); },
                                                         [this] { HideDescribe(); });
     // One choice at a time, across both lists.

@@ -7,6 +7,7 @@
 #include "framework/utility/Controls.h"
 #include "online/net/Requests.h"
 #include "online/player/DataManager.h"
+#include "screens/Widgets.h"
 #include "screens/tutorial/GuideController.h"
 
 namespace hexleap
@@ -29,14 +30,12 @@ std::string EmojiSprite(int id)
 void UIGame::InitEmojiBtn()
 {
     Utility::SetActive(m_Btn_Emoji_, true);
-    for (const Ref<Node>& button : std::exchange(m_EmojiObjs, {}))
-        button->DestroyNow();
+    DestroyAll(std::exchange(m_EmojiObjs, {}));
 
     for (int id = 1; id <= EmojiCount; ++id)
     {
-        const Ref<Node> button = m_EmojiObjs.emplace_back(m_EmojiButtonPrefab_->Clone(m_EmojiList_));
-        button->SetName(Format("Emoji_{0}", id));
-        button->SetActive(true);
+        const Ref<Node> button =
+            m_EmojiObjs.emplace_back(CopyTemplate(*m_EmojiButtonPrefab_, m_EmojiList_, Format("Emoji_{0}", id)));
         Utility::SetSprite(button->GetComponent<Image>(), EmojiSprite(id));
         // One's own emoji too is shown only when the server's notice of it arrives.
         OnClick(button->GetComponent<Button>(), [id] {

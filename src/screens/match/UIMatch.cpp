@@ -11,6 +11,7 @@
 #include "match/GameManager.h"
 #include "online/net/Requests.h"
 #include "online/player/DataManager.h"
+#include "online/player/Formation.h"
 #include "online/protocol/Messages.h"
 #include "screens/UIPanelManager.h"
 #include "screens/match/TimerText.h"
@@ -23,7 +24,6 @@ namespace hexleap
 namespace
 {
 
-constexpr int FormationSlots = 4;
 constexpr int EstimatedSeconds = 30;
 constexpr int BeginSeconds = 3;
 
@@ -35,24 +35,22 @@ void ShowProgress(Image& fill, Text& label, int percent)
 
 void ShowWinRate(const Node& side, const GameRecord& record)
 {
-    const int64_t rate = record.totalCount > 0 ? int64_t{record.winCount} * 100 / record.totalCount : 0;
-    side.Find<Text>("Field/Text_WinRate")->SetText(Format("{0}%", rate));
+    side.Find<Text>("Field/Text_WinRate")->SetText(Format("{0}%", record.WinPercent()));
 }
 
 void ShowLineUp(const Node& side, const PlayerData& player)
 {
-    for (int seq = 1; seq <= FormationSlots; ++seq)
+    for (int seq = 1; seq <= Formation::SlotCount; ++seq)
     {
         const Ref<Node> slot = side.Find(Format("Panel_ChessInfo/Chess{0}", seq));
-        const auto chess = std::find_if(player.m_ChessList.begin(), player.m_ChessList.end(),
-                                        [seq](const auto& entry) { return entry.second->m_iSeqID == seq; });
+        const ChessData* chess = Formation::PieceIn(player, seq);
         slot->SetActive(false);
-        if (chess == player.m_ChessList.end())
+        if (!chess)
             continue;
-        const M_ItemChessCFG* kind = ExcelDataManager::ExcelM_ItemChessCFGs().GetById(chess->second->m_iCfgID);
+        const M_ItemChessCFG* kind = ExcelDataManager::ExcelM_ItemChessCFGs().GetById(chess->m_iCfgID);
         if (!kind)
         {
-            Log::Warning("M_ItemChessCFG has no kind {0}", chess->second->m_iCfgID);
+            Log::Warning("M_ItemChessCFG has no kind {0}", chess->m_iCfgID);
             continue;
         }
         slot->SetActive(true);

@@ -6,6 +6,7 @@
 #include "framework/config/ExcelDataManager.h"
 #include "framework/utility/Controls.h"
 #include "screens/UIPanelManager.h"
+#include "screens/Widgets.h"
 #include "screens/notices/AnimationObject.h"
 
 #include <algorithm>
@@ -141,11 +142,8 @@ Ref<Node> UINotice::ListRewards(const Rewards& rewardList)
         const M_ItemCFG* row = ExcelDataManager::ExcelM_ItemCFGs().GetById(itemId);
         if (!row)
             continue;
-        const Ref<Node> icon = model->Clone(itemList);
-        icon->SetName(std::to_string(itemId));
-        icon->SetActive(true);
-        Utility::SetSprite(icon->Find<Image>("Img_Icon"), row->ImagePath);
-        icon->Find<Text>("Text_Count")->SetText(std::to_string(count));
+        const Ref<Node> icon = CopyTemplate(*model, itemList, std::to_string(itemId));
+        FillItemCell(*icon, *row, count);
         icon->Find<Text>("Text")->SetText(row->ItemName);
     }
 

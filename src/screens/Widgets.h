@@ -5,8 +5,9 @@
 #include "framework/config/LobbyRows.h"
 
 #include <string>
+#include <vector>
 
-// The small chores that the lobby's screens have in common.
+// The small chores that the screens have in common.
 namespace hexleap
 {
 
@@ -20,6 +21,10 @@ void FillItemCell(const Node& cell, const M_ItemCFG& item, int count);
 
 // An active, named copy, as the last child of `parent`.
 Ref<Node> CopyTemplate(const Node& model, const Ref<Node>& parent, std::string name);
+// A further row of a grid, "Row" and its number: a copy of the first, beside it and without its cells.
+Ref<Node> AddEmptyRow(const Node& firstRow, std::size_t number);
+// At once, so that a list which is built afresh keeps its length, and its scroll position with it.
+void DestroyAll(const std::vector<Ref<Node>>& nodes);
 
 // A button that may not be used is grey and takes no press.
 void SetUsable(const Ref<Button>& button, bool usable);

@@ -1,4 +1,4 @@
-#include "lobby/Widgets.h"
+#include "screens/Widgets.h"
 
 #include "engine/animation/Animator.h"
 #include "framework/config/ExcelDataManager.h"
@@ -31,6 +31,19 @@ Ref<Node> CopyTemplate(const Node& model, const Ref<Node>& parent, std::string n
     copy->SetName(std::move(name));
     copy->SetActive(true);
     return copy;
+}
+
+Ref<Node> AddEmptyRow(const Node& firstRow, std::size_t number)
+{
+    const Ref<Node> row = CopyTemplate(firstRow, firstRow.Parent(), Format("Row{0}", number));
+    DestroyAll(row->ChildRefs());
+    return row;
+}
+
+void DestroyAll(const std::vector<Ref<Node>>& nodes)
+{
+    for (const Ref<Node>& node : nodes)
+        node->DestroyNow();
 }
 
 void SetUsable(const Ref<Button>& button, bool usable)
