@@ -221,7 +221,13 @@ public:
         m_http.Post("/ServerList.aspx", [reply](const httplib::Request&, httplib::Response& response) {
             response.set_content(reply, "text/plain");
         });
-        EXPECT_TRUE(m_http.bind_to_port(host, HttpHelper::Port));
+        // The stand-in's last connections may linger on the port.
+        m_http.set_socket_options([](socket_t socket) {
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
+        if (!m_http.bind_to_port(host, HttpHelper::Port))
+            throw std::runtime_error("The account service's port is taken");
         m_thread = std::jthread([this] { m_http.listen_after_bind(); });
         while (!m_http.is_running())
             std::this_thread::yield();
@@ -265,7 +271,7 @@ TEST_F(LoginPlay, OnlyAServerListWithAUsableEntryBringsTheForm)
 
 TEST_F(LoginPlay, ADeveloperChoosesWhoseServerListIsUsed)
 {
-    const std::string otherHost = options.settings.server_ip_local = OwnLoopbackAddress();
+    const std::string otherHost = options.settings.server_ip_local = OwnLoopbackAddress(1);
     const ListService service(otherHost,
                               Utility::EncodeBase64(R"({"slist": [{"sname": "a", "sip": "127.0.0.8:80"}]})"));
     StartAndAccept();
