@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <string>
 
 namespace hexleap
 {
@@ -23,12 +24,17 @@ public:
     // For an unseen client of these servers, with a data folder that goes when they do.
     const ClientOptions& Options() const { return m_options; }
 
+    // Their clock stands still but for this. Gives what the player should do next; see servers/main.cpp.
+    std::string Proceed() const;
+
 private:
+    std::string ReadLine() const;
     void Stop() const;
 
     std::filesystem::path m_folder;
     ClientOptions m_options;
     pid_t m_process = -1;
+    int m_channel = -1; // their input and output
 };
 
 } // namespace hexleap

@@ -6,13 +6,24 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <new>
-#include <vector>
+#include <stdexcept>
 
 namespace
 {
 
 thread_local uint64_t t_allocations = 0;
+
+double StatusMebibytes(const std::string& label)
+{
+    std::ifstream status("/proc/self/status");
+    double kibibytes = 0;
+    for (std::string word; status >> word;)
+        if (word == label && status >> kibibytes)
+            return kibibytes / 1024;
+    throw std::runtime_error("the system does not tell " + label);
+}
 
 } // namespace
 
@@ -42,17 +53,36 @@ double NowSeconds()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+double Milliseconds(const std::function<void()>& work)
+{
+    const double start = NowSeconds();
+    work();
+    return (NowSeconds() - start) * 1000;
+}
+
+double Percentile(std::vector<double> values, double fraction)
+{
+    if (values.empty())
+        throw std::runtime_error("nothing was measured");
+    std::ranges::sort(values);
+    return values[static_cast<size_t>(fraction * static_cast<double>(values.size() - 1))];
+}
+
 double PercentileMilliseconds(int runs, double fraction, const std::function<void()>& work)
 {
     std::vector<double> times(runs);
-    for (double& milliseconds : times)
-    {
-        const double start = NowSeconds();
-        work();
-        milliseconds = (NowSeconds() - start) * 1000;
-    }
-    std::ranges::sort(times);
-    return times[static_cast<size_t>(fraction * (runs - 1))];
+    std::ranges::generate(times, [&] { return Milliseconds(work); });
+    return Percentile(std::move(times), fraction);
+}
+
+double ResidentMebibytes()
+{
+    return StatusMebibytes("VmRSS:");
+}
+
+double PeakMebibytes()
+{
+    return StatusMebibytes("VmHWM:");
 }
 
 uint64_t Allocations()

@@ -1,7 +1,9 @@
 #include "Figure.h"
 #include "Meters.h"
 
+#include "engine/core/Console.h"
 #include "engine/io/Paths.h"
+#include "framework/Prelude.h"
 
 #include <unistd.h>
 
@@ -15,9 +17,12 @@ namespace hexleap
 namespace
 {
 
+// Followed by a figure's name and the floor's three numbers.
+constexpr const char* MeasureOption = "--measure";
+
 std::optional<Floor> MeasureFloor()
 {
-    const auto program = engine::Paths::ProgramFolder() / "hexleap-floor";
+    const auto program = Paths::ProgramFolder() / "hexleap-floor";
     int ends[2];
     if (pipe(ends) != 0)
         return std::nullopt;
@@ -38,22 +43,39 @@ std::optional<Floor> MeasureFloor()
     return ran && numbers == 3 ? std::optional(floor) : std::nullopt;
 }
 
-// True when it is within its budget.
+const Figure* FindFigure(std::string_view name)
+{
+    const auto found = std::ranges::find(Figure::All(), name, &Figure::name);
+    return found == Figure::All().end() ? nullptr : *found;
+}
+
+// Succeeds when it is within its budget.
+int Measure(const Figure& figure, const Floor& floor)
+try
+{
+    Console::SetSink([](Console::Severity severity, std::string_view line) {
+        if (severity == Console::Severity::Error)
+            Console::Print(severity, line);
+    });
+    const auto [value, budget] = figure.measure(floor);
+    std::cout.precision(4);
+    std::cout << figure.name << ' ' << value << ' ' << budget << (value <= budget ? " ok" : " over") << '\n';
+    return value <= budget ? 0 : 1;
+}
+catch (const std::exception& error)
+{
+    std::cerr << "hexleap-benchmark: " << figure.name << ": " << error.what() << '\n';
+    return 1;
+}
+
+// In a fresh run of this program: a mere fork would not be charged for the libraries' pages that loading touched.
 bool Report(const Figure& figure, const Floor& floor)
 {
+    const auto program = Paths::ProgramFolder() / "hexleap-benchmark";
     return InChild([&] {
-        try
-        {
-            const auto [value, budget] = figure.measure(floor);
-            std::cout << figure.name << ' ' << value << ' ' << budget << (value <= budget ? " ok" : " over")
-                      << std::endl;
-            return value <= budget ? 0 : 1;
-        }
-        catch (const std::exception& error)
-        {
-            std::cerr << "hexleap-benchmark: " << figure.name << ": " << error.what() << '\n';
-            return 1;
-        }
+        return execl(program.c_str(), program.c_str(), MeasureOption, std::string(figure.name).c_str(),
+                     std::to_string(floor.firstFrameSeconds).c_str(), std::to_string(floor.frameMilliseconds).c_str(),
+                     std::to_string(floor.peakMebibytes).c_str(), nullptr);
     });
 }
 
@@ -68,6 +90,12 @@ void PrintUsage()
 
 int Run(const std::vector<std::string_view>& names)
 {
+    if (names.size() == 5 && names[0] == MeasureOption && FindFigure(names[1]))
+    {
+        const auto number = [&](size_t place) { return std::strtod(names[place].data(), nullptr); };
+        return Measure(*FindFigure(names[1]), {number(2), number(3), number(4)});
+    }
+
     std::vector<const Figure*> chosen;
     for (const std::string_view name : names)
     {
@@ -76,13 +104,11 @@ int Run(const std::vector<std::string_view>& names)
             PrintUsage();
             return 0;
         }
-        const auto found = std::ranges::find(Figure::All(), name, &Figure::name);
-        if (found == Figure::All().end())
+        if (!chosen.emplace_back(FindFigure(name)))
         {
             std::cerr << "hexleap-benchmark: there is no figure '" << name << "'; try --help\n";
             return 2;
         }
-        chosen.push_back(*found);
     }
 
     const std::optional<Floor> floor = MeasureFloor();
@@ -91,7 +117,6 @@ int Run(const std::vector<std::string_view>& names)
         std::cerr << "hexleap-benchmark: the floor could not be measured\n";
         return 1;
     }
-    std::cout.precision(4);
     std::cerr.precision(3);
     std::cerr << "The floor: first frame " << floor->firstFrameSeconds << " s, frame " << floor->frameMilliseconds
               << " ms, peak " << floor->peakMebibytes << " MiB\n";

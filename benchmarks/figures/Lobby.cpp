@@ -3,12 +3,11 @@
 #include "Figure.h"
 #include "LocalServers.h"
 #include "Meters.h"
+#include "Player.h"
 
 #include "app/Client.h"
 #include "drive/Driver.h"
-#include "engine/audio/Mixer.h"
 #include "engine/core/Console.h"
-#include "engine/core/Service.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/Component.h"
 
@@ -23,7 +22,6 @@ namespace hexleap
 namespace
 {
 
-constexpr const char* LoginButton = "UILogin/Panel_Login_TapTap/Btn_Start";
 constexpr double PatienceSeconds = 20;
 constexpr double RestSeconds = 5;
 
@@ -35,28 +33,12 @@ Routine QuitWhen(std::function<bool()> done)
 }
 
 // The game's own loop, in real time and drawing.
-void RunUntil(Client& client, std::function<bool()> done)
+void RunUntil(Application& application, std::function<bool()> done)
 {
     const Tracked owner;
     StartRoutine(owner, QuitWhen(std::move(done)));
-    client.App().Run();
-    client.App().FinishDrawing();
-}
-
-void Consent(Driver& driver)
-{
-    driver.Wait("UILogin/Panel_Agreement/Btn_Accept");
-    driver.Click("UILogin/Panel_Agreement/Btn_Accept");
-    driver.Wait(LoginButton);
-    driver.Click("UILogin/Panel_Login_TapTap/Toggle/Background");
-}
-
-void Quieten()
-{
-    Console::SetSink([](Console::Severity severity, std::string_view line) {
-        if (severity == Console::Severity::Error)
-            Console::Print(severity, line);
-    });
+    application.Run();
+    application.FinishDrawing();
 }
 
 // What passes before main: the game is started only to print its usage.
@@ -74,15 +56,12 @@ double ProgramLoadSeconds()
 }
 
 const Figure SecondStart("start", [](const Floor& floor) {
-    Quieten();
     const LocalServers servers;
     // In another process, so that it leaves nothing behind but its files.
     const auto firstStart = [&] {
         int exitCode = EXIT_FAILURE;
         Console::Guard("The first start", [&] {
-            Client client(servers.Options());
-            Driver driver(client.App());
-            Consent(driver);
+            Player(servers).Consent();
             exitCode = EXIT_SUCCESS;
         });
         return exitCode;
@@ -93,29 +72,21 @@ const Figure SecondStart("start", [](const Floor& floor) {
     const double loading = ProgramLoadSeconds();
     const double start = NowSeconds() - loading;
     Client client(servers.Options());
-    RunUntil(client, [&] { return Driver::IsVisible(LoginButton) || NowSeconds() > start + PatienceSeconds; });
+    RunUntil(client.App(),
+             [&] { return Driver::IsVisible(Player::LoginButton) || NowSeconds() > start + PatienceSeconds; });
     return Reading{NowSeconds() - start, 2.5 * floor.firstFrameSeconds};
 });
 
 const Figure Idle("idle", [](const Floor&) {
-    Quieten();
     const LocalServers servers;
-    Client client(servers.Options());
-    // The music is mixed as it would be for a loudspeaker.
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Service<Mixer>().Open();
-
-    Driver driver(client.App());
-    Consent(driver);
-    driver.Click(LoginButton);
-    driver.Wait("UIIndex/Panel_MenuTop/Btn_Mail/Img_Rp");
-    driver.Step(2);
-    client.App().Frame(0);
-    client.App().FinishDrawing();
+    Player player(servers);
+    player.LogIn();
+    player.App().Frame(0);
+    player.App().FinishDrawing();
 
     const double start = NowSeconds();
     const std::clock_t clockAtStart = std::clock();
-    RunUntil(client, [&] { return NowSeconds() > start + RestSeconds; });
+    RunUntil(player.App(), [&] { return NowSeconds() > start + RestSeconds; });
     const double processorSeconds = static_cast<double>(std::clock() - clockAtStart) / CLOCKS_PER_SEC;
     return Reading{100 * processorSeconds / (NowSeconds() - start), 5};
 });

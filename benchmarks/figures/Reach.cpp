@@ -7,7 +7,6 @@
 #include "board/ChessCell.h"
 #include "board/GameLogic.h"
 #include "board/MissionManager.h"
-#include "engine/core/Console.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/World.h"
 #include "framework/config/ExcelDataManager.h"
@@ -82,10 +81,6 @@ double SearchMilliseconds()
 const Figure Reach("reach", [](const Floor& floor) {
     const auto folder = std::filesystem::temp_directory_path() / Format("hexleap-reach-{0}", getpid());
     World world;
-    Console::SetSink([](Console::Severity severity, std::string_view line) {
-        if (severity == Console::Severity::Error)
-            Console::Print(severity, line);
-    });
     Paths::SetUser(folder);
     LoadTables();
     const double milliseconds = SearchMilliseconds();

@@ -64,7 +64,7 @@ long FrameCount(double seconds)
 
 void Driver::Frame()
 {
-    m_application.Frame(1.0f / FramesPerSecond, false);
+    runFrame(1.0f / FramesPerSecond);
 }
 
 void Driver::DeliverEvents()

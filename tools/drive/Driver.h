@@ -30,6 +30,8 @@ public:
     static constexpr int FramesPerSecond = 60;
 
     explicit Driver(Application& application) : m_application(application) {}
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
 
     // Runs that much game time, as fast as it can.
     void Step(double seconds);
@@ -64,6 +66,8 @@ public:
 
     // The real time after which a wait fails.
     std::chrono::milliseconds patience = std::chrono::seconds(10);
+    // Runs each frame. Whoever wants frames drawn or measured replaces it.
+    std::function<void(float seconds)> runFrame = [this](float seconds) { m_application.Frame(seconds, false); };
 
 private:
     void Frame();
