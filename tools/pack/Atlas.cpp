@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <stb/stb_image_resize.h>
 #include <stb/stb_image_write.h>
 #include <stb/stb_rect_pack.h>
 
@@ -34,9 +35,11 @@ struct Slot
 
 struct Page
 {
-    std::string file;
+    std::string name;
     std::vector<Slot> slots;
     std::string png;
+    // For small screens, which then never hold the whole page in memory.
+    std::string halvedPng;
 };
 
 // Places as many of the waiting slots as fit on one page, as square as may be, and takes them off the list.
@@ -80,7 +83,7 @@ std::vector<Page> LayOut(const std::vector<Picture>& pictures)
         int number = 0;
         const std::string stem = "Atlas/" + folder + "-";
         const auto add = [&](std::vector<Slot> placed) {
-            pages.push_back({stem + std::to_string(number++) + ".png", std::move(placed), {}});
+            pages.push_back({stem + std::to_string(number++), std::move(placed)});
         };
         std::vector<Slot> small = slots;
         std::erase_if(small, std::mem_fn(&Slot::IsLarge));
@@ -108,7 +111,29 @@ void Paint(const Slot& slot, const std::vector<uint32_t>& pixels, uint32_t* page
     }
 }
 
-std::string Draw(const std::vector<Slot>& slots, const Cache& cache)
+// Averages each block of four pixels. They are premultiplied, so alpha is a channel like the others.
+std::vector<uint32_t> Halve(const std::vector<uint32_t>& pixels, int width, int height)
+{
+    std::vector<uint32_t> halved(pixels.size() / 4);
+    stbir_resize_uint8_generic(reinterpret_cast<const uint8_t*>(pixels.data()), width, height, 0,
+                               reinterpret_cast<uint8_t*>(halved.data()), width / 2, height / 2, 0, sizeof(uint32_t),
+                               STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_BOX, STBIR_COLORSPACE_LINEAR,
+                               nullptr);
+    return halved;
+}
+
+std::string Encode(const std::vector<uint32_t>& pixels, int width, int height)
+{
+    std::string png;
+    const auto append = [](void* text, void* bytes, int count) {
+        static_cast<std::string*>(text)->append(static_cast<char*>(bytes), static_cast<size_t>(count));
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, sizeof(uint32_t), pixels.data(), 0))
+        throw std::runtime_error("cannot encode an atlas page");
+    return png;
+}
+
+std::string Draw(const std::vector<Slot>& slots, const Cache& cache, bool halved)
 {
     int width = 0;
     int height = 0;
@@ -120,14 +145,7 @@ std::string Draw(const std::vector<Slot>& slots, const Cache& cache)
     std::vector<uint32_t> pixels(static_cast<size_t>(width * height));
     InParallel(slots.size(),
                [&](size_t i) { Paint(slots[i], slots[i].picture->Rasterise(cache), pixels.data(), width); });
-
-    std::string png;
-    const auto append = [](void* text, void* bytes, int count) {
-        static_cast<std::string*>(text)->append(static_cast<char*>(bytes), static_cast<size_t>(count));
-    };
-    if (!stbi_write_png_to_func(append, &png, width, height, sizeof(uint32_t), pixels.data(), 0))
-        throw std::runtime_error("cannot encode an atlas page");
-    return png;
+    return halved ? Encode(Halve(pixels, width, height), width / 2, height / 2) : Encode(pixels, width, height);
 }
 
 std::string Index(const std::vector<Page>& pages)
@@ -143,7 +161,7 @@ std::string Index(const std::vector<Page>& pages)
                 {"size", picture->size},
                 {"border", picture->border}};
         }
-        index["pages"].push_back(page.file);
+        index["pages"].push_back(page.name + ".png");
     }
     return index.dump();
 }
@@ -156,11 +174,15 @@ void PackAtlases(const std::vector<Picture>& pictures, const Cache& cache, FileT
         std::string layout;
         for (const Slot& slot : pages[i].slots)
             layout += slot.picture->digest + std::to_string(slot.x) + "," + std::to_string(slot.y) + ";";
-        pages[i].png = cache.Get("page-1", layout, [&] { return Draw(pages[i].slots, cache); });
+        pages[i].png = cache.Get("page-1", layout, [&] { return Draw(pages[i].slots, cache, false); });
+        pages[i].halvedPng = cache.Get("half-page-1", layout, [&] { return Draw(pages[i].slots, cache, true); });
     });
     out["sprites.json"] = Index(pages);
     for (Page& page : pages)
-        out[page.file] = std::move(page.png);
+    {
+        out[page.name + ".png"] = std::move(page.png);
+        out[page.name + ".half.png"] = std::move(page.halvedPng);
+    }
 }
 
 } // namespace hexleap::pack

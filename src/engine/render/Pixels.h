@@ -13,7 +13,7 @@ namespace engine
 struct Pixels
 {
     // Empty when the bytes are no picture.
-    static Pixels Decode(std::string_view png, bool halved);
+    static Pixels Decode(std::string_view png);
     // Averages each block of four pixels.
     void Halve();
 

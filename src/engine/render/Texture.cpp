@@ -5,6 +5,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 namespace engine
@@ -24,7 +25,7 @@ Texture::Texture(int width, int height)
 
 Texture::Texture(std::string file) : m_file(std::move(file))
 {
-    const std::string png = Resources::Read(m_file).value_or("");
+    const std::string png = Read(false);
     const auto* bytes = reinterpret_cast<const stbi_uc*>(png.data());
     if (!stbi_info_from_memory(bytes, static_cast<int>(png.size()), &m_width, &m_height, nullptr))
         throw std::runtime_error(m_file + ": missing, or not a picture");
@@ -40,14 +41,20 @@ void Texture::DecodeAhead(int screenHeight) const
     if (m_ahead.valid())
         return;
     m_aheadIsHalved = IsHalvedOn(screenHeight);
-    m_ahead = std::async(std::launch::async, Pixels::Decode, Resources::Read(m_file).value_or(""), m_aheadIsHalved);
+    m_ahead = std::async(std::launch::async, Pixels::Decode, Read(m_aheadIsHalved));
 }
 
 Pixels Texture::TakePixels(bool halved) const
 {
     if (std::future<Pixels> ahead = std::move(m_ahead); ahead.valid() && m_aheadIsHalved == halved)
         return ahead.get();
-    return Pixels::Decode(Resources::Read(m_file).value_or(""), halved);
+    return Pixels::Decode(Read(halved));
+}
+
+std::string Texture::Read(bool halved) const
+{
+    return Resources::Read(halved ? std::filesystem::path(m_file).replace_extension(".half.png").string() : m_file)
+        .value_or("");
 }
 
 void Texture::Write(int x, int y, int width, int height, const uint8_t* coverage, int pitch)

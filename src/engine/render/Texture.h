@@ -18,7 +18,8 @@ class Texture
 public:
     // Coverage, one byte to a pixel and clear at first, that draws in the colour of its quad: a glyph atlas.
     Texture(int width, int height);
-    // A built-in premultiplied PNG, decoded only when it is first drawn. Throws when it is none.
+    // A built-in premultiplied NAME.png, decoded only when it is first drawn. Throws when it is none. Small screens
+    // draw the NAME.half.png beside it.
     explicit Texture(std::string file);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -40,6 +41,7 @@ private:
 
     void MarkRows(int from, int to);
     Pixels TakePixels(bool halved) const;
+    std::string Read(bool halved) const;
 
     int m_width = 0;
     int m_height = 0;
