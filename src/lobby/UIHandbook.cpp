@@ -127,7 +127,10 @@ void UIHandbook::_InitHandBook()
             continue;
         const Ref<Toggle> toggle = _AddOwnedItem(piece, *kind);
         if (!first)
+        {
             first = toggle;
+            InitDetail(piece.get(), *kind);
+        }
         ++owned[kind->ID];
     }
     // An empty place stands for each copy that is missing.
@@ -135,7 +138,8 @@ void UIHandbook::_InitHandBook()
         if (kind.MaxLevel != 0 && _PassesFilter(kind))
             for (int place = owned[id]; place < Const::EachChessMaxCount; ++place)
                 _AddMissingItem(kind);
-    if (first)
+    // A player who has picked a slot changes the filter to look for a dragon, not to be given the first.
+    if (first && m_iCurSelect_ == NoSlot)
         first->SetOn(true);
 }
 

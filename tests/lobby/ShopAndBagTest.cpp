@@ -152,6 +152,19 @@ TEST_F(ShopAndBag, TheDrawButtonSurvivesEveryAnswer)
     EXPECT_EQ(std::pair(me.m_iCoin, me.m_iDragonCoin), std::pair(200, 10));
 }
 
+TEST_F(ShopAndBag, TheWheelStopsWithThePrizeAtTheTop)
+{
+    panels->Open<UIShop>();
+    const Ref<Node> wheel = Driver::Find(Turntable + "Panel_Lottery");
+    for (const int slot : {7, 3, 3, 8, 1})
+    {
+        Reply(Format("opType: 4 param: 1 param3: {0}", slot));
+        StepWorld(3.1);
+        const Vec3 spoke = wheel->Find(Format("Item{0}", slot))->Position() - wheel->Position();
+        EXPECT_NEAR(glm::normalize(spoke).y, 1, 0.001) << slot;
+    }
+}
+
 TEST_F(ShopAndBag, TheCurrencyBarShowsThePriceAtOnceAndThePrizeOnlyWhenTheWheelStops)
 {
     const auto bar = [] {

@@ -98,7 +98,12 @@ TEST_F(HandbookPlay, TheFormationIsChangedOnceEverySlotIsFilled)
     Press(Tray + "Button");
     EXPECT_EQ(TakeNotice(), "不满足上阵要求请重新编队");
 
-    Put(1, "Row2/Item5");
+    // A filter helps to find the dragon for the picked slot, and puts none there by itself.
+    driver->Click(Tray + "Btn_Add1");
+    driver->Click("UIHandbook/Menu/Toggle2");
+    EXPECT_FALSE(Driver::IsVisible(Tray + "Btn_Add1/Desc"));
+    driver->Click(Catalogue + "Row/Item2");
+    driver->Click("UIHandbook/Menu/Toggle0");
     Put(4, "Row/Item1");
     driver->Click(Catalogue + "Row/Item2"); // no slot is picked
 
