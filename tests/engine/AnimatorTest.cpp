@@ -20,7 +20,7 @@ constexpr const char* Banner = R"({
   "Animator": {"play": "Show", "clips": {
     "Show": {"events": [[0, "begin"], [1, "middle"], [2, "end"]], "tracks": {
       ".": {"alpha": [[1, 1], [2, 0]], "offset": [[0, [0, 0]], [2, [0, 80]]]},
-      "Bar": {"fill": [[0, 0], [2, 1, "inQuad"]], "color": [[0, "#000"], [2, "#fff"]], "active": [[0, true], [1.5, false]]}
+      "Bar": {"scale": [[0, 0], [2, 1, "inQuad"]], "color": [[0, "#000"], [2, "#fff"]], "active": [[0, true], [1.5, false]]}
     }},
     "Tick": {"loop": true, "length": 1, "events": [[0.25, "tick"]]}
   }},
@@ -47,10 +47,10 @@ struct Clips : testing::Test
 TEST_F(Clips, PlayTheirTracksAndEventsThenComplete)
 {
     const Ref<Image> bar = node->Find<Image>("Bar");
-    EXPECT_EQ(bar->FillAmount(), 0);
+    EXPECT_EQ(bar->GetNode().LocalScale().x, 0);
     world.Step(1);
     EXPECT_EQ(trace, "begin middle ");
-    EXPECT_EQ(bar->FillAmount(), 0.25f);
+    EXPECT_EQ(bar->GetNode().LocalScale().x, 0.25f);
     EXPECT_EQ(bar->GetColor().r, 0.5f);
     EXPECT_TRUE(bar->GetNode().IsActive());
     EXPECT_EQ(node->LocalPosition(), Vec3(10, 40, 0));
@@ -99,7 +99,7 @@ TEST_F(Clips, MistakesAreReportedWithTheirPlace)
     for (const std::string clip : {R"({"tracks": {".": {"size": [[0, 1]]}}})", R"({"tracks": {".": {"scale": []}}})",
                                    R"({"tracks": {".": {"scale": [[1, 1], [0, 2]]}}})", R"({"loop": true})",
                                    R"({"tracks": {"Gone": {"scale": [[0, 1]]}}})",
-                                   R"({"tracks": {".": {"fill": [[0, 1]]}}})", R"("No/Such/Clip")"})
+                                   R"({"tracks": {".": {"alpha": [[0, 1]]}}})", R"("No/Such/Clip")"})
     {
         Make(R"({"Animator": {"play": "A", "clips": {"A": )" + clip + "}}}");
         EXPECT_EQ(log.TakeErrors("Test.json:1"), 1) << clip;

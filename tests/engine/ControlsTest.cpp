@@ -249,7 +249,7 @@ TEST_F(ControlsTest, ADragOnARowScrollsGlidesAndComesToRest)
     Events().PushWheel(-20);
     Step();
     EXPECT_EQ(view->Position(), 0);
-    view->Reveal(*At(rows + "3"));
+    view->SetPosition(1);
     Click(rows + "3");
     EXPECT_EQ(clicks, 1);
 }
@@ -273,15 +273,12 @@ TEST_F(ControlsTest, NestedLayoutsSettleWithinTheFrame)
 TEST_F(ControlsTest, FillsAndClipsPaintTheirShareOfTheArea)
 {
     Show(
-        R"({"name": "Clip", "size": [200, 200], "RectClip": {}, "children": [{"name": "Bar", "size": 200, "Image": {}}]})");
+        R"({"name": "Clip", "size": [200, 200], "RectClip": {}, "children": [
+              {"name": "Bar", "size": 200, "Image": {"fill": "horizontal"}}]})");
     const auto bar = At<Image>("Clip/Bar");
     bar->SetFillAmount(0.375f);
-    for (const auto fill : {Image::Fill::Horizontal, Image::Fill::Vertical, Image::Fill::Radial})
-    {
-        bar->SetFill(fill);
-        EXPECT_NEAR(PaintedArea(), 15000, 5);
-    }
-    bar->SetFill(Image::Fill::None);
+    EXPECT_NEAR(PaintedArea(), 15000, 5);
+    bar->SetFillAmount(1);
     bar->SetCircleHole({0, 0}, 50);
     EXPECT_NEAR(PaintedArea(), 40000 - 7854, 1200);
     bar->SetCircleHole({0, 0}, 0);

@@ -45,7 +45,7 @@ TEST_F(Storage, PreferencesOutliveTheRunAndTheDeviceIdOutlivesThem)
     EXPECT_EQ(Preferences::GetInt("name", 7), 7);
     EXPECT_EQ(Preferences::GetInt("gone", 7), 7);
     EXPECT_FALSE(Preferences::HasKey("gone"));
-    Preferences::DeleteAll();
+    std::filesystem::remove(folder / "preferences.json");
 
     Restart();
     EXPECT_FALSE(Preferences::HasKey("times"));

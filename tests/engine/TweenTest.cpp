@@ -1,5 +1,6 @@
 #include "engine/animation/Tween.h"
 #include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "support/LogWatcher.h"
 
@@ -34,11 +35,10 @@ TEST_F(Tweens, SequenceKeepsItsOrderAndTimesAtAnyFrameRate)
     const auto start = [this] {
         Sequence::Create(*owner)
             .AppendCallback(Note('a'))
-            .Append(Tween::Move(node, {4, 0, 0}, 0.4f).SetEase(Ease::Linear).OnComplete(Note('c')))
-            .Join(Tween::Scale(node, Vec3(2), 0.2f))
-            .AppendCallback(Note('d'))
+            .Append(Tween::Move(node, {4, 0, 0}, 0.4f).SetEase(Ease::Linear).OnComplete(Note('b')))
+            .AppendCallback(Note('c'))
+            .Append(Sequence::Create(*owner).AppendCallback(Note('d')))
             .AppendInterval(0.5f)
-            .Insert(0.1f, Sequence::Create(*owner).AppendCallback(Note('b')))
             .OnComplete(Note('e'))
             .OnComplete(Note('f'));
     };
@@ -46,9 +46,8 @@ TEST_F(Tweens, SequenceKeepsItsOrderAndTimesAtAnyFrameRate)
     EXPECT_EQ(trace, "");
     Frames(12);
     EXPECT_NEAR(node->Position().x, 2, 1e-4);
-    EXPECT_EQ(node->LocalScale(), Vec3(2));
     Frames(11);
-    EXPECT_EQ(trace, "ab");
+    EXPECT_EQ(trace, "a");
     Frames(1);
     EXPECT_EQ(trace, "abcd");
     Frames(30);
@@ -90,10 +89,10 @@ TEST_F(Tweens, RotationTurnsThroughTheWholeDifference)
     EXPECT_NEAR(ToEuler(node->LocalRotation()).z, 180, 0.01);
 }
 
-TEST_F(Tweens, LoopsRestartFromTheFirstValuesOrSwingBack)
+TEST_F(Tweens, LoopsRestartFromTheFirstValues)
 {
     const Ref<Image> image = node->AddComponent<Image>();
-    Tween::Fade(image, 0, 1).SetEase(Ease::Linear).SetLoops(2, Tween::Loop::Yoyo).OnComplete(Note('!'));
+    Tween::Fade(image, 0, 1).SetEase(Ease::Linear).SetLoops(2).OnComplete(Note('!'));
     Sequence::Create(*owner)
         .AppendInterval(0.5f)
         .Append(Tween::Move(node, {1, 0, 0}, 0.25f))
@@ -103,26 +102,24 @@ TEST_F(Tweens, LoopsRestartFromTheFirstValuesOrSwingBack)
     Sequence::Create(*owner).SetLoops(Tween::Forever); // takes no time, and must not hang
     world.Step(1.25f);
     EXPECT_EQ(node->Position().x, 0);
-    EXPECT_EQ(image->Alpha(), 0.25f);
+    EXPECT_EQ(image->Alpha(), 0.75f);
     world.Step(1.5f);
     EXPECT_EQ(node->Position().x, 1);
-    EXPECT_EQ(image->Alpha(), 1);
+    EXPECT_EQ(image->Alpha(), 0);
     EXPECT_EQ(trace, ".!.");
 }
 
 TEST_F(Tweens, KillingStopsOrCompletes)
 {
-    Tween::Scale(node, Vec3(3), 1).OnComplete(Note('x')).Kill();
+    Tween::Move(node, Vec3(3), 1).OnComplete(Note('x')).Kill();
     Sequence::Create(*owner).Append(Tween::Move(node, {2, 0, 0}, 1)).AppendCallback(Note('a')).Kill(true);
     EXPECT_EQ(trace, "a");
     EXPECT_EQ(node->Position().x, 2);
 
-    Sequence::Create(*owner).Append(Tween::Move(node, {9, 0, 0}, 1)).OnComplete(Note('b'));
-    Tween::KillAll(*node);
+    Sequence::Create(*owner).Append(Tween::Move(node, {9, 0, 0}, 1)).OnComplete(Note('y')).Kill();
     world.Step(2);
-    EXPECT_EQ(trace, "ab");
+    EXPECT_EQ(trace, "a");
     EXPECT_EQ(node->Position().x, 2);
-    EXPECT_EQ(node->LocalScale(), Vec3(1));
 }
 
 TEST_F(Tweens, EndWithTheirTargetOrOwnerButASequenceOutlivesAPart)
@@ -147,10 +144,11 @@ TEST_F(Tweens, CallbacksMayKillDestroyAndThrow)
     }
     Sequence::Create(*node).AppendCallback([this] { node->DestroyNow(); }).AppendCallback(Note('y'));
     Sequence::Create(*owner).AppendCallback([] { throw std::runtime_error("oops"); }).OnComplete(Note('b'));
-    Tween::Value(*owner, 0, 1, 1, [](float) { throw std::runtime_error("oops"); });
+    Tween::Tint(owner->AddComponent<CanvasGroup>(), Color::Black(), 1); // a group has no colour
     Frames(3);
     EXPECT_EQ(trace, "ab");
-    EXPECT_EQ(log.TakeErrors("oops"), 2);
+    EXPECT_EQ(log.TakeErrors("oops"), 1);
+    EXPECT_EQ(log.TakeErrors("A tween failed"), 1);
 }
 
 TEST(Eases, RunFromZeroToOneWithoutAJump)

@@ -58,14 +58,12 @@ protected:
         }
     }
 
-    WebReply Ask(WebRequest request)
+    WebReply Ask(const WebRequest& request)
     {
-        std::optional<WebReply> answer;
-        const Tracked owner;
-        Web::Send(owner, std::move(request), [&](const WebReply& reply) { answer = reply; });
-        EXPECT_FALSE(answer);
-        StepUntil([&] { return answer.has_value(); });
-        return answer.value();
+        const WebCall call(request);
+        EXPECT_FALSE(call.IsDone());
+        StepUntil([&] { return call.IsDone(); });
+        return call.Reply();
     }
 
     World world;
@@ -95,19 +93,26 @@ TEST_F(WebTest, FailuresAreReported)
     EXPECT_EQ(Ask({.url = base + "/half", .timeout = 0.05}).error, "Timeout was reached");
 }
 
-TEST_F(WebTest, ShowsProgressAndFailsWhenCutShort)
+TEST_F(WebTest, FailsWhenCutShort)
 {
     const WebCall call(WebRequest::Get(base + "/half"));
-    StepUntil([&] { return call.Progress() == 0.5f; });
+    StepUntil([&] { return call.Reply().body == "half"; });
     hangUp.reset();
     StepUntil([&] { return call.IsDone(); });
     EXPECT_FALSE(call.Reply().Ok());
 }
 
+Routine AwaitInVain(std::string url)
+{
+    const WebCall call(WebRequest::Get(url));
+    co_await call.Wait();
+    ADD_FAILURE();
+}
+
 TEST_F(WebTest, EndsWithItsOwner)
 {
     const Ref<Node> owner = Node::Create("Owner");
-    Web::Send(*owner, WebRequest::Get(base + "/half"), [](const WebReply&) { ADD_FAILURE(); });
+    StartRoutine(*owner, AwaitInVain(base + "/half"));
     world.Step(0);
     EXPECT_TRUE(Web::IsBusy());
     owner->Destroy();

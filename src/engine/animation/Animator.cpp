@@ -58,12 +58,12 @@ Component* LookFor(const Node& node, Property property)
 {
     if (Component* group = FirstWith(node, Looks::IsGroup); group && property == Property::Alpha)
         return group;
-    return FirstWith(node, property == Property::Fill ? Looks::HasFill : Looks::HasColor);
+    return FirstWith(node, Looks::HasColor);
 }
 
 bool IsLook(Property property)
 {
-    return property == Property::Color || property == Property::Alpha || property == Property::Fill;
+    return property == Property::Color || property == Property::Alpha;
 }
 
 } // namespace
@@ -197,9 +197,6 @@ void Animator::Apply(Binding& binding, Vec4 value)
         break;
     case Property::Alpha:
         Looks::SetAlpha(*binding.look, value.x);
-        break;
-    case Property::Fill:
-        Looks::SetFill(*binding.look, value.x);
         break;
     }
 }

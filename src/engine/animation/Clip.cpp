@@ -27,7 +27,6 @@ Vec4 ReadValue(const Data& data, Property property)
         return {color.r, color.g, color.b, color.a};
     }
     case Property::Alpha:
-    case Property::Fill:
         return Vec4(data.As<float>());
     case Property::Position:
     case Property::Offset:
@@ -48,8 +47,8 @@ float ReadTime(const Data& data, const std::vector<Entry>& earlier)
 
 Clip::Track ReadTrack(const std::string& path, const Data& keys, Ease usualEase)
 {
-    const int property = keys.MakeString(keys.Key())
-                             .AsChoice({"position", "offset", "rotation", "scale", "active", "color", "alpha", "fill"});
+    const int property =
+        keys.MakeString(keys.Key()).AsChoice({"position", "offset", "rotation", "scale", "active", "color", "alpha"});
     Clip::Track track{path, keys.Place(), static_cast<Property>(property), {}};
     for (const Data& key : keys.Elements())
     {

@@ -22,8 +22,7 @@ struct Clip : Asset
         Scale,
         Active,
         Color,
-        Alpha,
-        Fill
+        Alpha
     };
 
     struct Key

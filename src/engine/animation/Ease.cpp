@@ -44,24 +44,16 @@ float Eased(Ease ease, float t)
     {
     case Ease::Linear:
         return t;
-    case Ease::InSine:
-        return 1 - std::cos(t * Pi / 2);
-    case Ease::OutSine:
-        return std::sin(t * Pi / 2);
     case Ease::InOutSine:
         return (1 - std::cos(t * Pi)) / 2;
     case Ease::InQuad:
         return t * t;
     case Ease::OutQuad:
         return 1 - rest * rest;
-    case Ease::InOutQuad:
-        return t < rest ? 2 * t * t : 1 - 2 * rest * rest;
     case Ease::InCubic:
         return t * t * t;
     case Ease::OutCubic:
         return 1 - rest * rest * rest;
-    case Ease::InBack:
-        return Back(t);
     case Ease::OutBack:
         return 1 - Back(rest);
     case Ease::OutBounce:
@@ -74,9 +66,8 @@ float Eased(Ease ease, float t)
 
 void Read(const Data& data, Ease& ease)
 {
-    ease =
-        static_cast<Ease>(data.AsChoice({"linear", "inSine", "outSine", "inOutSine", "inQuad", "outQuad", "inOutQuad",
-                                         "inCubic", "outCubic", "inBack", "outBack", "outBounce", "step"}));
+    ease = static_cast<Ease>(data.AsChoice(
+        {"linear", "inOutSine", "inQuad", "outQuad", "inCubic", "outCubic", "outBack", "outBounce", "step"}));
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float seconds)

@@ -11,15 +11,11 @@ class Data;
 enum class Ease : uint8_t
 {
     Linear,
-    InSine,
-    OutSine,
     InOutSine,
     InQuad,
     OutQuad,
-    InOutQuad,
     InCubic,
     OutCubic,
-    InBack,  // draws back first
     OutBack, // overshoots
     OutBounce,
     Step, // nothing until the end

@@ -3,7 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine::Looks
 {
@@ -50,16 +50,6 @@ void SetAlpha(Component& component, float alpha)
         group->SetAlpha(alpha);
     else
         SetColor(component, GetColor(component).WithAlpha(glm::clamp(alpha, 0.0f, 1.0f)));
-}
-
-bool HasFill(const Component& component)
-{
-    return dynamic_cast<const Image*>(&component) != nullptr;
-}
-
-void SetFill(Component& component, float amount)
-{
-    dynamic_cast<Image&>(component).SetFillAmount(amount);
 }
 
 } // namespace engine::Looks

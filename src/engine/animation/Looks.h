@@ -15,7 +15,4 @@ bool IsGroup(const Component& component);
 float Alpha(const Component& component);
 void SetAlpha(Component& component, float alpha);
 
-bool HasFill(const Component& component);
-void SetFill(Component& component, float amount);
-
 } // namespace engine::Looks

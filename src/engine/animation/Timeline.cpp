@@ -9,13 +9,13 @@
 namespace engine
 {
 
-void Timeline::Adopt(double at, std::shared_ptr<Timeline> child)
+void Timeline::Append(std::shared_ptr<Timeline> child)
 {
     // An endless part would hold up the rest for good.
     child->loops = std::max(child->loops, 1);
     child->m_nested = true;
-    duration = std::max(duration, at + child->delay + child->duration * child->loops);
-    m_children.insert(std::ranges::upper_bound(m_children, at, {}, &Child::at), {at, std::move(child)});
+    const double at = std::exchange(duration, duration + child->delay + child->duration * child->loops);
+    m_children.push_back({at, std::move(child)});
 }
 
 void Timeline::PlayTo(double time)
@@ -48,10 +48,7 @@ void Timeline::PlayTo(double time)
 void Timeline::PlayRound(double time)
 {
     if (begin)
-    {
-        const double share = time < duration - TimeSlack ? time / duration : 1;
-        Show(yoyo && m_round % 2 == 1 ? 1 - share : share);
-    }
+        Show(time < duration - TimeSlack ? time / duration : 1);
     // A stop at each start keeps the order of things in a long frame.
     while (m_started < m_children.size() && m_children[m_started].at <= time + TimeSlack)
         PlayChildren(m_children[m_started++].at);
@@ -106,14 +103,6 @@ void Timeline::Kill(bool complete)
         child.timeline->Kill(false);
 }
 
-void Timeline::KillWhereOwnedBy(Life life, bool complete)
-{
-    if (target == life || owner == life)
-        Kill(complete);
-    for (const Child& child : std::vector(m_children))
-        child.timeline->KillWhereOwnedBy(life, complete);
-}
-
 void Timeline::Release()
 {
     m_killed = true;
@@ -135,12 +124,6 @@ std::shared_ptr<Timeline> Timelines::Add(Life target)
     auto timeline = std::make_shared<Timeline>();
     timeline->target = timeline->owner = target;
     return m_running.emplace_back(std::move(timeline));
-}
-
-void Timelines::KillAll(Life life, bool complete)
-{
-    for (const auto& timeline : std::vector(m_running))
-        timeline->KillWhereOwnedBy(life, complete);
 }
 
 void Timelines::Tick()

@@ -22,19 +22,16 @@ public:
     double duration = 0; // of one round
     double delay = 0;
     int loops = 1;
-    bool yoyo = false;
     Ease ease = Ease::OutQuad;
-    double lastAppendedAt = 0;
     std::function<std::function<void(float)>()> begin;
     std::vector<std::function<void()>> onComplete;
 
     bool IsActive() const { return !m_killed && !m_done && target.IsAlive() && owner.IsAlive(); }
     bool IsNested() const { return m_nested; }
 
-    void Adopt(double at, std::shared_ptr<Timeline> child);
+    void Append(std::shared_ptr<Timeline> child);
     void Advance(double seconds) { PlayTo(m_time + seconds); }
     void Kill(bool complete);
-    void KillWhereOwnedBy(Life life, bool complete);
     // Lets go of what the callbacks hold, which may be a handle to this very timeline.
     void Release();
 
@@ -71,7 +68,6 @@ public:
     ~Timelines() override;
 
     std::shared_ptr<Timeline> Add(Life target);
-    void KillAll(Life life, bool complete);
 
 private:
     void Tick() override;

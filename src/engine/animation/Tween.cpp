@@ -56,13 +56,6 @@ Tween Tween::Move(Ref<Node> node, Vec3 to, float seconds)
     });
 }
 
-Tween Tween::MoveLocal(Ref<Node> node, Vec3 to, float seconds)
-{
-    return Start(LifeOf(node), seconds, [=]() -> Apply {
-        return [=, from = node->LocalPosition()](float t) { node->SetLocalPosition(glm::mix(from, to, t)); };
-    });
-}
-
 Tween Tween::MoveAlong(Ref<Node> node, std::vector<Vec3> points, float seconds)
 {
     return Start(LifeOf(node), seconds, [node, points = std::move(points)]() mutable -> Apply {
@@ -82,13 +75,6 @@ Tween Tween::Rotate(Ref<Node> node, Vec3 degrees, float seconds)
     });
 }
 
-Tween Tween::Scale(Ref<Node> node, Vec3 to, float seconds)
-{
-    return Start(LifeOf(node), seconds, [=]() -> Apply {
-        return [=, from = node->LocalScale()](float t) { node->SetLocalScale(glm::mix(from, to, t)); };
-    });
-}
-
 Tween Tween::Fade(Ref<Component> target, float alpha, float seconds)
 {
     return Start(LifeOf(target), seconds, [=]() -> Apply {
@@ -101,12 +87,6 @@ Tween Tween::Tint(Ref<Component> target, Color to, float seconds)
     return Start(LifeOf(target), seconds, [=]() -> Apply {
         return [=, from = Looks::GetColor(*target)](float t) { Looks::SetColor(*target, Mix(from, to, t)); };
     });
-}
-
-Tween Tween::Value(const Tracked& owner, float from, float to, float seconds, std::function<void(float)> set)
-{
-    return Start(owner.GetLife(), seconds,
-                 [=, set = std::move(set)]() -> Apply { return [=](float t) { set(std::lerp(from, to, t)); }; });
 }
 
 Tween Tween::SetEase(Ease ease) const
@@ -123,13 +103,10 @@ Tween Tween::SetDelay(float seconds) const
     return *this;
 }
 
-Tween Tween::SetLoops(int count, Loop loop) const
+Tween Tween::SetLoops(int count) const
 {
     if (Timeline* timeline = Live())
-    {
         timeline->loops = count < 0 ? Forever : std::max(count, 1);
-        timeline->yoyo = loop == Loop::Yoyo;
-    }
     return *this;
 }
 
@@ -158,11 +135,6 @@ void Tween::Kill(bool complete) const
         timeline->Kill(complete);
 }
 
-void Tween::KillAll(const Tracked& target, bool complete)
-{
-    Service<Timelines>().KillAll(target.GetLife(), complete);
-}
-
 Timeline* Tween::Live() const
 {
     return IsActive() ? m_timeline.get() : nullptr;
@@ -175,37 +147,17 @@ Sequence Sequence::Create(const Tracked& owner)
 
 Sequence Sequence::Append(const Tween& tween) const
 {
-    if (Timeline* timeline = Live())
-        timeline->lastAppendedAt = timeline->duration;
-    return Join(tween);
-}
-
-Sequence Sequence::Join(const Tween& tween) const
-{
-    return Place(Live() ? Live()->lastAppendedAt : 0, tween);
-}
-
-Sequence Sequence::Insert(float at, const Tween& tween) const
-{
-    return Place(std::max(0.0f, at), tween);
-}
-
-Sequence Sequence::Place(double at, const Tween& tween) const
-{
     if (!Live())
         tween.Kill();
     else if (tween.IsActive() && tween.Live() != Live() && !tween.Live()->IsNested())
-        Live()->Adopt(at, tween.m_timeline);
+        Live()->Append(tween.m_timeline);
     return *this;
 }
 
 Sequence Sequence::AppendInterval(float seconds) const
 {
     if (Timeline* timeline = Live())
-    {
-        timeline->lastAppendedAt = timeline->duration;
         timeline->duration += std::max(0.0f, seconds);
-    }
     return *this;
 }
 

@@ -25,33 +25,24 @@ class Tween
 public:
     static constexpr int Forever = -1;
 
-    enum class Loop
-    {
-        Restart,
-        Yoyo
-    };
-
     Tween() = default;
 
     // To a world position.
     static Tween Move(Ref<Node> node, Vec3 to, float seconds);
-    static Tween MoveLocal(Ref<Node> node, Vec3 to, float seconds);
     // From where the node is through the world positions, in straight lines and at an even pace.
     static Tween MoveAlong(Ref<Node> node, std::vector<Vec3> points, float seconds);
     // To local angles, from the present ones in [0, 360) and through the whole difference: 720 is two turns.
     static Tween Rotate(Ref<Node> node, Vec3 degrees, float seconds);
-    static Tween Scale(Ref<Node> node, Vec3 to, float seconds);
     // The alpha of an image, a text or a fading group.
     static Tween Fade(Ref<Component> target, float alpha, float seconds);
     // The colour of an image or a text.
     static Tween Tint(Ref<Component> target, Color to, float seconds);
-    static Tween Value(const Tracked& owner, float from, float to, float seconds, std::function<void(float)> set);
 
     // OutQuad unless set.
     Tween SetEase(Ease ease) const;
     Tween SetDelay(float seconds) const;
     // How often it plays in all, or Forever.
-    Tween SetLoops(int count, Loop loop = Loop::Restart) const;
+    Tween SetLoops(int count) const;
     // A further object that it ends with: the one whose `this` a callback holds.
     Tween SetOwner(const Tracked& owner) const;
     // Runs after those that were added before.
@@ -61,8 +52,6 @@ public:
     bool IsActive() const;
     // With `complete` it jumps to its end and runs the callbacks still due; an endless one just stops.
     void Kill(bool complete = false) const;
-    // Every tween of that target or owner, also those inside sequences.
-    static void KillAll(const Tracked& target, bool complete = false);
 
 protected:
     explicit Tween(std::shared_ptr<Timeline> timeline) : m_timeline(std::move(timeline)) {}
@@ -92,9 +81,6 @@ public:
 
     // A tween is handed over in the frame in which it was made, with its delay and loops already set.
     Sequence Append(const Tween& tween) const;
-    // Beside what was appended last.
-    Sequence Join(const Tween& tween) const;
-    Sequence Insert(float at, const Tween& tween) const;
     Sequence AppendInterval(float seconds) const;
     Sequence AppendCallback(std::function<void()> callback) const;
 
@@ -105,7 +91,6 @@ public:
 private:
     using Tween::SetEase;
     explicit Sequence(std::shared_ptr<Timeline> timeline) : Tween(std::move(timeline)) {}
-    Sequence Place(double at, const Tween& tween) const;
 };
 
 } // namespace engine

@@ -22,7 +22,6 @@ public:
     void Stop();
     bool IsPlaying() const;
 
-    bool IsLooping() const { return m_loop; }
     // Holds from the next Play.
     void SetLoop(bool loop) { m_loop = loop; }
     float Volume() const { return m_volume; }

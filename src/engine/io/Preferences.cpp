@@ -99,10 +99,4 @@ void DeleteKey(const std::string& key)
         Service<Store>().Save();
 }
 
-void DeleteAll()
-{
-    Service<Store>().values.clear();
-    Service<Store>().Save();
-}
-
 } // namespace engine::Preferences

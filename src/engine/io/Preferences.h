@@ -14,6 +14,5 @@ std::string GetString(const std::string& key, std::string fallback = {});
 void SetInt(const std::string& key, int value);
 void SetString(const std::string& key, const std::string& value);
 void DeleteKey(const std::string& key);
-void DeleteAll();
 
 } // namespace engine::Preferences

@@ -7,8 +7,6 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 
-#include <algorithm>
-
 namespace engine
 {
 namespace
@@ -200,15 +198,6 @@ Routine WebCall::Wait() const
         co_await NextFrame;
 }
 
-float WebCall::Progress() const
-{
-    if (IsDone())
-        return 1;
-    curl_off_t expected = 0;
-    curl_easy_getinfo(m_transfer->easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
-    return expected > 0 ? std::min(1.0f, static_cast<float>(Reply().body.size()) / static_cast<float>(expected)) : 0;
-}
-
 const WebReply& WebCall::Reply() const
 {
     return m_transfer->reply;
@@ -216,19 +205,6 @@ const WebReply& WebCall::Reply() const
 
 namespace Web
 {
-
-static Routine Ask(WebRequest request, std::function<void(const WebReply&)> answered)
-{
-    const WebCall call(request);
-    co_await call.Wait();
-    if (answered)
-        answered(call.Reply());
-}
-
-RoutineHandle Send(const Tracked& owner, WebRequest request, std::function<void(const WebReply&)> answered)
-{
-    return StartRoutine(owner, Ask(std::move(request), std::move(answered)));
-}
 
 std::string Escape(const std::string& text)
 {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Routine.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,8 +62,6 @@ public:
 
     bool IsDone() const;
     Routine Wait() const;
-    // How much of the reply has arrived, from 0 to 1.
-    float Progress() const;
     // Complete once the call is done.
     const WebReply& Reply() const;
 
@@ -76,9 +73,6 @@ private:
 
 namespace Web
 {
-
-// Answers in a later frame, unless the owner has gone or the handle was stopped.
-RoutineHandle Send(const Tracked& owner, WebRequest request, std::function<void(const WebReply&)> answered);
 
 // URL-encodes a text, so that it can stand as one part of an address.
 std::string Escape(const std::string& text);

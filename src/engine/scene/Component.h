@@ -19,7 +19,6 @@ class Component : public Tracked
 public:
     Node& GetNode() const { return *m_node; }
 
-    bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
     // Enabled, on an active node, and told so.
     bool IsRunning() const { return m_running; }

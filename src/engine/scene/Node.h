@@ -164,8 +164,6 @@ public:
     const Mat4& WorldMatrix() const;
     Vec3 ToWorld(Vec3 local) const { return WorldMatrix() * Vec4(local, 1); }
     Vec3 ToLocal(Vec3 world) const;
-    // Changes whenever the world matrix or the rectangle may have: a key for what is cached from them.
-    uint32_t PlacementStamp() const;
 
     // The rectangle.
 
@@ -224,7 +222,6 @@ private:
     Vec2 m_sizeDelta{0};
 
     mutable bool m_placementStale = true;
-    mutable uint32_t m_placementStamp = 0;
     mutable Vec2 m_size{0};
     mutable Mat4 m_worldMatrix{1};
 };

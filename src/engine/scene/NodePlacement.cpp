@@ -53,7 +53,6 @@ void Node::RefreshPlacement() const
         m_size = m_parent->m_size * (m_anchors.max - m_anchors.min) + m_sizeDelta;
     }
     m_placementStale = false;
-    ++m_placementStamp;
 }
 
 Vec2 Node::AnchorPoint() const
@@ -115,12 +114,6 @@ Vec3 Node::ToLocal(Vec3 world) const
     if (!m_parent)
         return world;
     return DividedOrZero(glm::inverse(m_rotation) * (m_parent->ToLocal(world) - LocalPosition()), m_scale);
-}
-
-uint32_t Node::PlacementStamp() const
-{
-    RefreshPlacement();
-    return m_placementStamp;
 }
 
 void Node::SetAnchors(const Anchors& anchors)

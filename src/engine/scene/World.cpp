@@ -28,7 +28,6 @@ World::World() : m_top(new Node(""))
 
 World::~World()
 {
-    m_ending = true;
     // A farewell hook may make new nodes.
     do
     {

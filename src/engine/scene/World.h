@@ -47,7 +47,6 @@ public:
 
     // Changes whenever something is switched, added, moved in the tree or removed: a key for cached lists.
     uint64_t StructureStamp() const { return m_structureStamp; }
-    bool IsEnding() const { return m_ending; }
 
     // Destroys every root that is not kept across scenes.
     void ClearScene();
@@ -71,7 +70,6 @@ private:
     std::vector<Ref<Node>> m_doomed;
     std::vector<std::unique_ptr<Node>> m_dead;
     uint64_t m_structureStamp = 1;
-    bool m_ending = false;
 };
 
 } // namespace engine

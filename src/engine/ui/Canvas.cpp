@@ -45,18 +45,6 @@ Rect Canvas::BoundsOf(const Node& node)
     return bounds;
 }
 
-void Canvas::SetSpace(Space space)
-{
-    if (Change(m_space, space))
-        FitToScreen();
-}
-
-void Canvas::SetOrder(int order)
-{
-    if (Change(m_order, order))
-        Service<CanvasTree>().Invalidate();
-}
-
 void Canvas::FitToScreen()
 {
     if (m_space != Space::Screen)

@@ -29,10 +29,8 @@ public:
     static Rect BoundsOf(const Node& node);
 
     Space GetSpace() const { return m_space; }
-    void SetSpace(Space space);
     // Higher orders draw above lower ones.
     int Order() const { return m_order; }
-    void SetOrder(int order);
 
     void FitToScreen();
 

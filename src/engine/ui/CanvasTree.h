@@ -59,7 +59,6 @@ public:
         return std::span(m_drawn).subspan(entry.firstDrawn, entry.drawnCount);
     }
 
-    void Invalidate() { m_structureStamp = 0; }
     void LayOut();
 
 private:

@@ -11,7 +11,6 @@ void FitContent::Describe(Fields& field)
 {
     field("width", m_width);
     field("height", m_height);
-    field("of", m_source);
     field("padding", m_padding);
     field("min", m_min);
     field("max", m_max);
@@ -19,12 +18,11 @@ void FitContent::Describe(Fields& field)
 
 Vec2 FitContent::ContentSize() const
 {
-    const Node& source = m_source ? *m_source : GetNode();
-    if (const auto layout = source.GetComponent<Layout>())
+    if (const auto layout = GetComponent<Layout>())
         return layout->PreferredSize();
-    if (const auto text = source.GetComponent<Text>())
-        return text->PreferredSize(m_width ? glm::max(m_max.x - m_padding.x, 0.0f) : source.Size().x);
-    return m_source ? source.Size() : source.Size() - m_padding;
+    if (const auto text = GetComponent<Text>())
+        return text->PreferredSize(m_width ? glm::max(m_max.x - m_padding.x, 0.0f) : GetNode().Size().x);
+    return GetNode().Size() - m_padding;
 }
 
 void FitContent::Arrange()

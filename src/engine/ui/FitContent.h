@@ -5,7 +5,7 @@
 namespace engine
 {
 
-// Sizes its node to a text or a layout: its own, or that of another node.
+// Sizes its node to its text or its layout.
 class FitContent : public Component, public LayoutElement
 {
 public:
@@ -19,7 +19,6 @@ private:
 
     bool m_width = false;
     bool m_height = false;
-    Ref<Node> m_source;
     Vec2 m_padding{0};
     Vec2 m_min{0};
     // 0: no limit.

@@ -5,7 +5,6 @@
 #include "engine/scene/Fields.h"
 
 #include <array>
-#include <cmath>
 
 namespace engine
 {
@@ -27,14 +26,6 @@ void AddPart(QuadBatch& batch, const Texture* texture, const Rect& area, const R
               color);
 }
 
-// Where a ray from the middle of the unit square meets its edge, after this share of a clockwise turn from the top.
-Vec2 EdgePoint(float turn)
-{
-    const float angle = glm::radians(turn * 360);
-    const Vec2 ray(std::sin(angle), std::cos(angle));
-    return 0.5f + 0.5f * ray / glm::max(std::abs(ray.x), std::abs(ray.y));
-}
-
 } // namespace
 
 void Image::Describe(Fields& field)
@@ -43,9 +34,8 @@ void Image::Describe(Fields& field)
     field("sprite", m_sprite);
     field("keepAspect", m_keepAspect);
     field("borderScale", m_borderScale);
-    field("fill", m_fill, {"none", "horizontal", "vertical", "radial"});
+    field("fill", m_fill, {"none", "horizontal"});
     field("amount", m_amount);
-    field("reverse", m_reverse);
     field.CloneOnly(m_hole);
 }
 
@@ -57,8 +47,6 @@ void Image::Paint(QuadBatch& batch, Color tint, float /*pixelsPerUnit*/)
         return;
     if (m_hole.IsOpen())
         PaintAroundHole(batch, color);
-    else if (m_fill == Fill::Radial && m_amount < 1)
-        PaintSector(batch, area, color);
     else if (!m_sprite)
         AddPart(batch, nullptr, area, {}, FilledPart(area), color);
     else
@@ -77,16 +65,9 @@ Rect Image::PictureArea() const
 
 Rect Image::FilledPart(const Rect& area) const
 {
-    if (m_fill != Fill::Horizontal && m_fill != Fill::Vertical)
+    if (!IsFilled())
         return area;
-    const int axis = m_fill == Fill::Horizontal ? 0 : 1;
-    const float length = area.Size()[axis] * m_amount;
-    Rect part = area;
-    if (m_reverse)
-        part.min[axis] = area.max[axis] - length;
-    else
-        part.max[axis] = area.min[axis] + length;
-    return part;
+    return {area.min, {area.min.x + area.Size().x * m_amount, area.max.y}};
 }
 
 // Without a border, eight of the nine slices are empty.
@@ -107,25 +88,6 @@ void Image::PaintSlices(QuadBatch& batch, const Rect& area, Color color) const
         for (size_t x = 0; x < 3; ++x)
             AddPart(batch, sprite.texture.get(), {{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}},
                     {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, keep, color);
-}
-
-// A fan of triangles, each an eighth of a turn: from the middle of a side to a corner, or the other way.
-void Image::PaintSector(QuadBatch& batch, const Rect& area, Color color) const
-{
-    const auto corner = [&](Vec2 fraction) {
-        if (m_reverse)
-            fraction.x = 1 - fraction.x;
-        return QuadBatch::Corner{area.min + fraction * area.Size(), m_sprite ? m_sprite->UvAt(fraction) : Vec2(0),
-                                 color};
-    };
-    constexpr float Eighth = 0.125f;
-    for (int eighth = 0; static_cast<float>(eighth) * Eighth < m_amount; ++eighth)
-    {
-        const float from = static_cast<float>(eighth) * Eighth;
-        const std::array triangle{corner(Vec2(0.5f)), corner(EdgePoint(from)),
-                                  corner(EdgePoint(glm::min(from + Eighth, m_amount)))};
-        batch.Add(m_sprite ? m_sprite->texture.get() : nullptr, triangle);
-    }
 }
 
 void Image::PaintAroundHole(QuadBatch& batch, Color color) const

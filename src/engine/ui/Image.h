@@ -15,16 +15,12 @@ public:
     enum class Fill
     {
         None,
-        Horizontal, // from the left
-        Vertical,   // from the bottom
-        Radial      // clockwise from the top
+        Horizontal // from the left
     };
 
     const AssetPtr<Sprite>& GetSprite() const { return m_sprite; }
     void SetSprite(AssetPtr<Sprite> sprite) { Change(m_sprite, std::move(sprite)); }
-    void SetKeepAspect(bool keep) { Change(m_keepAspect, keep); }
 
-    void SetFill(Fill fill) { Change(m_fill, fill); }
     // From 0 to 1; what is not a number counts as 0.
     float FillAmount() const { return m_amount; }
     void SetFillAmount(float amount) { Change(m_amount, amount > 0 ? glm::min(amount, 1.0f) : 0.0f); }
@@ -55,7 +51,6 @@ private:
     Rect PictureArea() const;
     Rect FilledPart(const Rect& area) const;
     void PaintSlices(QuadBatch& batch, const Rect& area, Color color) const;
-    void PaintSector(QuadBatch& batch, const Rect& area, Color color) const;
     void PaintAroundHole(QuadBatch& batch, Color color) const;
 
     AssetPtr<Sprite> m_sprite;
@@ -63,7 +58,6 @@ private:
     float m_borderScale = 1;
     Fill m_fill = Fill::None;
     float m_amount = 1;
-    bool m_reverse = false;
     Hole m_hole;
 };
 

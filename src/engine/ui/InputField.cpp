@@ -61,8 +61,7 @@ void InputField::OnWake()
 void InputField::OnDisable()
 {
     Control::OnDisable();
-    if (HasFocus())
-        DropFocus();
+    Unfocus();
 }
 
 void InputField::SetText(std::string_view text)
@@ -87,9 +86,6 @@ void InputField::Focus()
     Ref<InputField>& focus = Service<PointerDispatcher>().focus;
     if (focus)
         focus->Unfocus();
-    // The other field's handlers may have closed this one.
-    if (!IsRunning())
-        return;
     focus = this;
     if (!m_caretMark)
         m_caretMark = Node::Create("Caret", &m_label->GetNode())->AddComponent<Image>();
@@ -100,12 +96,6 @@ void InputField::Unfocus()
 {
     if (!HasFocus())
         return;
-    DropFocus();
-    onEndEdit.Emit(std::string(m_value));
-}
-
-void InputField::DropFocus()
-{
     Service<PointerDispatcher>().focus = nullptr;
     Service<Input>().StopTextInput();
     m_composition.clear();
@@ -120,7 +110,7 @@ void InputField::FocusNext(int step)
     std::erase_if(fields, [this](const Ref<InputField>& field) {
         const Node& node = field->GetNode();
         return field.Get() != this &&
-               !(field->IsOperable() && UI::PressTargetAt(UI::ScreenCenter(node)).Get() == &node);
+               (!field->IsOperable() || UI::PressTargetAt(UI::ScreenCenter(node)).Get() != &node);
     });
     const auto count = std::ssize(fields);
     const auto index = std::ranges::find(fields, Ref<InputField>(this)) - fields.begin();
@@ -186,10 +176,8 @@ void InputField::Handle(const Keystroke& stroke)
     case Key::Tab:
         return FocusNext(stroke.shift ? -1 : 1);
     case Key::Escape:
-        return Unfocus();
     case Key::Enter:
-        Unfocus();
-        return onSubmit.Emit();
+        return Unfocus();
     case Key::V:
         if (stroke.control)
             edit(m_caret, m_caret, Service<Input>().Clipboard());
@@ -252,8 +240,11 @@ void InputField::ShowValue()
     const TextFormat& format = m_label->GetFormat();
     float room = m_label->GetNode().Size().x - (caret < codes.size() ? format.size : 0);
     for (m_firstShown = caret; m_firstShown > 0; --m_firstShown)
-        if ((room -= Service<Font>().Find(codes[m_firstShown - 1], format.bold).advance * format.size) < 0)
+    {
+        room -= Service<Font>().Find(codes[m_firstShown - 1], format.bold).advance * format.size;
+        if (room < 0)
             break;
+    }
     m_shownCaret = caret - m_firstShown;
     m_label->SetPlainText(EncodeUtf8(std::u32string_view(codes).substr(m_firstShown)));
     ShowCaret();

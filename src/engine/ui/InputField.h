@@ -18,10 +18,6 @@ public:
     InputField() : Control(false) {}
 
     Signal<const std::string&> onValueChanged;
-    // When it loses the focus, by Enter or otherwise.
-    Signal<const std::string&> onEndEdit;
-    // Enter was pressed; follows onEndEdit.
-    Signal<> onSubmit;
 
     const std::string& GetText() const { return m_value; }
     // Cut to the limit, and without control characters.
@@ -46,7 +42,6 @@ private:
     void ReadKeyboard();
     void Handle(const Keystroke& stroke);
     void FocusNext(int step);
-    void DropFocus();
     void Replace(size_t from, size_t to, std::string_view typed);
     void MoveCaret(size_t index);
     void ShowValue();

@@ -81,20 +81,6 @@ void ScrollView::SetPosition(float position)
     JumpTo((m_axis == Axis::Vertical ? 1 - position : position) * Range());
 }
 
-void ScrollView::Reveal(const Node& node)
-{
-    if (!m_content)
-        return;
-    UI::LayOut();
-    const Node& viewport = *m_content->Parent();
-    const Rect view = viewport.LocalRect();
-    const auto corners = node.WorldCorners();
-    const int axis = AxisIndex();
-    const float under = glm::max(view.min[axis] - viewport.ToLocal(corners[0])[axis], 0.0f);
-    const float over = glm::max(viewport.ToLocal(corners[2])[axis] - view.max[axis], 0.0f);
-    JumpTo(m_offset + (under - over) * Direction());
-}
-
 void ScrollView::JumpTo(float offset)
 {
     m_speed = 0;

@@ -18,8 +18,6 @@ public:
     // 1 at the top and 0 at the bottom; for a horizontal view 0 at the left and 1 at the right.
     float Position() const;
     void SetPosition(float position);
-    // Scrolls just far enough to show a node of the content.
-    void Reveal(const Node& node);
 
 protected:
     void Describe(Fields& field) override;

@@ -17,14 +17,6 @@ void Slider::SetValue(float value)
     onValueChanged.Emit(value);
 }
 
-void Slider::SetRange(float min, float max)
-{
-    m_min = min;
-    m_max = glm::max(min, max);
-    SetValue(m_value);
-    ShowValue();
-}
-
 void Slider::Describe(Fields& field)
 {
     Control::Describe(field);

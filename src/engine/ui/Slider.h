@@ -17,7 +17,6 @@ public:
     float Value() const { return m_value; }
     // Kept within the range.
     void SetValue(float value);
-    void SetRange(float min, float max);
 
 protected:
     void Describe(Fields& field) override;

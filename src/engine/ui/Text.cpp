@@ -58,12 +58,6 @@ void Text::SetFormat(const TextFormat& format)
         InvalidateLayout();
 }
 
-void Text::SetFontSize(float size)
-{
-    if (Change(m_format.size, size))
-        InvalidateLayout();
-}
-
 void Text::InvalidateLayout()
 {
     m_markup.reset();

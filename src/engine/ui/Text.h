@@ -28,7 +28,6 @@ public:
 
     const TextFormat& GetFormat() const { return m_format; }
     void SetFormat(const TextFormat& format);
-    void SetFontSize(float size);
 
     // What it needs at its full type size when lines may be this wide; 0 is any width.
     Vec2 PreferredSize(float width = 0);

@@ -42,7 +42,8 @@ void Toggle::OnWake()
 
 void Toggle::OnPointerClick(const PointerEvent& /*event*/)
 {
-    if (IsOperable() && !(m_on && m_group && !m_group->AllowsNone()))
+    const bool mustStayOn = m_on && m_group && !m_group->AllowsNone();
+    if (IsOperable() && !mustStayOn)
         SetOn(!m_on);
 }
 

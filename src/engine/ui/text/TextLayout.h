@@ -48,7 +48,6 @@ public:
     // One for each character, blanks and line feeds too, up to where the text was cut.
     std::span<const PlacedGlyph> Glyphs() const { return m_glyphs; }
     Vec2 Size() const { return m_size; }
-    std::size_t LineCount() const { return m_lines.size(); }
 
 private:
     struct Line
