@@ -78,13 +78,13 @@ Ref<Audio::AudioPkg> Audio::Play(const std::string& audioName, ChannelType chann
     case ChannelType::None:
         return &PlayNormal(audioName);
     case ChannelType::Backgroud:
-        PlayAudio(audioName, BgAudioPkg);
+        PlayBg(audioName);
         break;
     case ChannelType::UI:
-        PlayAudio(audioName, UIAudioPkg);
+        PlayUI(audioName);
         break;
     case ChannelType::Guide:
-        PlayAudio(audioName, GuideAudioPkg);
+        PlayGuide(audioName);
         break;
     case ChannelType::Loop:
         PlayLoop(audioName);

@@ -43,6 +43,9 @@ public:
     Ref<AudioPkg> Play(const std::string& audioName, ChannelType channelType = ChannelType::None);
     // One of the effects, drawn at random, with a chance of about `precent` in a hundred.
     Ref<AudioPkg> PlayAny(const std::vector<std::string>& audioNames, int precent = 100);
+    void PlayUI(const std::string& audioName) { PlayAudio(audioName, UIAudioPkg); }
+    void PlayBg(const std::string& audioName) { PlayAudio(audioName, BgAudioPkg); }
+    void PlayGuide(const std::string& audioName) { PlayAudio(audioName, GuideAudioPkg); }
     void StopLoop(const std::string& audioName);
     void StopLoopFadeOut(const std::string& audioName, float outTime);
 

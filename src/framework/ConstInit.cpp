@@ -2,8 +2,8 @@
 
 #include "engine/io/Preferences.h"
 #include "framework/Audio.h"
-#include "framework/Log.h"
 #include "framework/config/ExcelDataManager.h"
+#include "framework/config/FindRow.h"
 #include "framework/kinds/GameKey.h"
 
 namespace hexleap
@@ -17,18 +17,14 @@ constexpr int TimerFormText = 4;
 
 void TakeNumber(int key, int& value)
 {
-    if (const M_GameKVCFG* row = ExcelDataManager::ExcelM_GameKVCFGs().GetById(key))
+    if (const M_GameKVCFG* row = FindRow(ExcelDataManager::ExcelM_GameKVCFGs(), key))
         value = row->Value;
-    else
-        Log::Error("M_GameKVCFG has no row {0}", key);
 }
 
 void TakeText(int id, std::string& text)
 {
-    if (const M_LanguageCFG* row = ExcelDataManager::ExcelM_LanguageCFGs().GetById(id))
+    if (const M_LanguageCFG* row = FindRow(ExcelDataManager::ExcelM_LanguageCFGs(), id))
         text = row->Content;
-    else
-        Log::Error("M_LanguageCFG has no row {0}", id);
 }
 
 void TakeSwitch(const char* key, bool& on)

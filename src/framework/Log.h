@@ -63,6 +63,31 @@ public:
     static void DebugColor(std::string_view str, LogColor logColor);
     static void DebugColor(std::string_view str, Color color);
 
+    // Keeps another thread's lines, each with the stack that it came from, until they are drained.
+    class Thread
+    {
+    public:
+        template <class... Args>
+        static void Info(std::string_view format, const Args&... args)
+        {
+            Queue(LogLevel::Info, Format(format, args...));
+        }
+        template <class... Args>
+        static void Warning(std::string_view format, const Args&... args)
+        {
+            Queue(LogLevel::Warn, Format(format, args...));
+        }
+        template <class... Args>
+        static void Error(std::string_view format, const Args&... args)
+        {
+            Queue(LogLevel::Error, Format(format, args...));
+        }
+        static void Drain();
+
+    private:
+        static void Queue(LogLevel level, std::string_view text);
+    };
+
 private:
     static void Write(LogLevel level, std::string_view format, std::initializer_list<FormatArg> args);
 };

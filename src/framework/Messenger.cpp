@@ -2,6 +2,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Service.h"
+#include "engine/core/TypeName.h"
 
 #include <algorithm>
 #include <map>
@@ -44,7 +45,7 @@ void Messenger::Add(std::string_view eventType, const std::type_info& signature,
     if (const Entry* existing = Find(eventType); existing && existing->Rejects(signature))
         throw ListenerException(Format("Attempting to add listener with inconsistent signature for event type {0}. "
                                        "Current listeners have type {1} and listener being added has type {2}",
-                                       eventType, existing->signature->name(), signature.name()));
+                                       eventType, TypeName(*existing->signature), TypeName(signature)));
     Entry& entry = Service<Table>().eventTable[std::string(eventType)];
     entry.signature = &signature;
     if (listener.handler)

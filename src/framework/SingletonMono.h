@@ -1,17 +1,12 @@
 #pragma once
 
 #include "engine/core/Service.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/Component.h"
 #include "framework/Prelude.h"
 
-#include <string>
-#include <typeinfo>
-
 namespace hexleap
 {
-
-// A class's name without its namespaces.
-std::string ShortTypeName(const std::type_info& type);
 
 // The base of the managers: one component of class T, made on first use or placed in a scene, for the whole run.
 template <class T>

@@ -72,9 +72,9 @@ void TimeManager::RemoveAllSchedules()
 void TimeManager::OnUpdate()
 {
     const Utility::DateTime now = Utility::GetDeviceDate();
-    m_hour.MoveTo(now.Hour);
-    m_minute.MoveTo(now.Minute);
-    m_second.MoveTo(now.Second);
+    SetCurrentHour(now.Hour);
+    SetCurrentMinute(now.Minute);
+    SetCurrentSecond(now.Second);
     RunSchedules();
 }
 

@@ -24,6 +24,10 @@ public:
     int CurrentHour() const { return m_hour.value; }
     int CurrentMinute() const { return m_minute.value; }
     int CurrentSecond() const { return m_second.value; }
+    // A value that differs from the last one seen calls its callbacks.
+    void SetCurrentHour(int hour) { m_hour.MoveTo(hour); }
+    void SetCurrentMinute(int minute) { m_minute.MoveTo(minute); }
+    void SetCurrentSecond(int second) { m_second.MoveTo(second); }
 
     // A removal takes out the callback that the owner added last.
     void AddHourCallback(int hour, const Tracked& owner, Callback<> callback)

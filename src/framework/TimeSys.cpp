@@ -79,6 +79,7 @@ void TimeSys::Walk(const Tasks& tasks, double now)
 {
     for (size_t i = tasks.size(); i-- > 0;)
     {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the callback may replace it
         const std::shared_ptr<TimerTask> task = tasks[i];
         if (task->bsetTime >= now || !task->callback)
             continue;

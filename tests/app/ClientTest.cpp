@@ -44,7 +44,7 @@ TEST(Client, EachRunStartsFreshCountsItselfAndCopiesOnlyTheFirstTime)
     }
 }
 
-TEST(Client, TheProgramAnswersABadOptionOrFileWithOneLine)
+TEST(Client, TheProgramAnswersABadOptionOrFileOrAMissingDisplayWithOneLine)
 {
     const TempFolder folder;
     const std::string bad = folder.Write("bad.json", "{\n,}").string();
@@ -53,12 +53,13 @@ TEST(Client, TheProgramAnswersABadOptionOrFileWithOneLine)
         {"--colour", "--colour"},
         {"--settings " + bad, bad + ": line 2"},
         {"--settings " + bad + "x", "cannot be read"},
+        {"", "no display"},
     };
     for (const auto& [arguments, complaint] : mistakes)
     {
         const auto output = folder / "output";
-        const std::string command =
-            Format("'{0}' {1} 2>'{2}'", (Paths::ProgramFolder() / "hexleap").string(), arguments, output.string());
+        const std::string command = Format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '{0}' {1} 2>'{2}'",
+                                           (Paths::ProgramFolder() / "hexleap").string(), arguments, output.string());
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << arguments;
         const std::string said = Files::Read(output).value_or("");

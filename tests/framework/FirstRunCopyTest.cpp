@@ -2,6 +2,9 @@
 #include "framework/resources/ResourceManager.h"
 #include "framework/resources/ResourceUnzip.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -47,6 +50,28 @@ TEST_F(FirstRunCopy, ACopyThatIsCutShortIsRepairedByTheNextStart)
 
     Start();
     EXPECT_EQ(LocalFiles(), Build(assets));
+}
+
+TEST_F(FirstRunCopy, AProcessKilledInsideAFileLeavesTheOldOneWholeAndTheNextStartFinishes)
+{
+    // Sound is stored uncompressed, so the second package is the only file that crosses the limit.
+    constexpr rlimit FileLimit{10'000, 10'000};
+    const std::string first = "Android/ABResource/a.ab";
+    const std::string second = "Android/ABResource/b.ab";
+    for (const char version : {'1', '2'})
+    {
+        const std::string sound = "RIFF" + std::string(2 * FileLimit.rlim_cur, version);
+        const pack::FileTree assets = {{"A/one.txt", {version}}, {"B/two.txt", sound}};
+        Ship(assets);
+        const std::string before = LocalFiles()[second];
+        EXPECT_EXIT((setrlimit(RLIMIT_FSIZE, &FileLimit), Start()), testing::KilledBySignal(SIGXFSZ), "");
+        EXPECT_EQ(LocalFiles()[first], Build(assets)[first]);
+        EXPECT_EQ(LocalFiles()[second], before);
+
+        Start();
+        EXPECT_THAT(LocalFiles(), testing::IsSupersetOf(Build(assets)));
+        EXPECT_EQ(TextAt("B/two"), sound);
+    }
 }
 
 TEST_F(FirstRunCopy, SkipsWhatCannotBeReadOrWouldLeaveTheFolder)

@@ -7,6 +7,8 @@
 #include "framework/ObjectPool.h"
 #include "support/GameWorld.h"
 
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -112,6 +114,16 @@ TEST(Log, MasksLevelsAndNeverReadsATextAsAFormat)
     EXPECT_TRUE(log.Saw(" <color=#FF8000>x</color>"));
     EXPECT_FALSE(log.Saw("hidden"));
     EXPECT_EQ(log.TakeErrors("seat 3"), 1);
+}
+
+TEST(Log, AThreadsLinesWaitForOneDrain)
+{
+    LogWatcher log;
+    std::jthread([] { Log::Thread::Error("seat {0}", 3); }).join();
+    EXPECT_FALSE(log.Saw("seat 3"));
+    Log::Thread::Drain();
+    Log::Thread::Drain();
+    EXPECT_EQ(log.TakeErrors("<color=#FF0000>[Thread]</color> seat 3<color="), 1);
 }
 
 TEST(Messenger, CallsTheListenersItBeganWithButNoneWhoseOwnerHasGone)

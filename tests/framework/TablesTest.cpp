@@ -29,7 +29,7 @@ TEST(DataParse, ReadsEachFormOfCell)
     using Ints = std::vector<int>;
     using Texts = std::vector<std::string>;
     for (const auto& [text, truth] :
-         {std::pair{"", false}, {"0", false}, {"f", true}, {" TRUE ", true}, {"False", false}})
+         {std::pair{"", false}, {"0", false}, {"f", true}, {"是", true}, {" TRUE ", true}, {"False", false}})
         EXPECT_EQ(Cell<bool>(text), truth) << text;
     EXPECT_EQ(Cell<bool>("yes"), std::nullopt);
     EXPECT_EQ(Cell<int>(" +7 "), 7);
@@ -40,15 +40,16 @@ TEST(DataParse, ReadsEachFormOfCell)
     EXPECT_EQ(Cell<GameStatus>("4"), GameStatus::stat_PutChess);
 
     EXPECT_EQ(Cell<Ints>("[1, 2,3]"), (Ints{1, 2, 3}));
+    EXPECT_EQ(Cell<Ints>("【1,2】"), (Ints{1, 2}));
     EXPECT_EQ(Cell<Ints>("[]"), Ints());
     EXPECT_EQ(Cell<Ints>("[1,,2]"), std::nullopt);
     EXPECT_EQ(Cell<std::vector<float>>("[]"), std::nullopt);
     EXPECT_EQ(Cell<Texts>("[a, b]"), (Texts{"a", " b"}));
     EXPECT_EQ(Cell<Texts>("[]"), Texts{""});
-    EXPECT_EQ(Cell<Texts>("x"), Texts());
+    EXPECT_EQ(Cell<Texts>("无"), Texts());
     EXPECT_EQ(Cell<std::vector<Ints>>("{1,2},{3}"), (std::vector<Ints>{{1, 2}, {3}}));
 
-    EXPECT_EQ(DataParse::NumberArray<double>("{1.5,2}"), (std::vector{1.5, 2.0}));
+    EXPECT_EQ(DataParse::DoubleArray("{1.5,2}"), (std::vector{1.5, 2.0}));
 
     EXPECT_EQ(Cell<Vec3>(""), Vec3(99999));
     EXPECT_EQ(Cell<Vec3>("(1, 2,3,4)"), Vec3(1, 2, 3));
@@ -102,6 +103,12 @@ TEST(Const, TakesWhatTheTablesHoldAndKeepsTheRest)
     EXPECT_EQ(log.TakeErrors("M_LanguageErrorCFG"), 1);
     folder.Write("Config/Excel/M_LanguageErrorCFG.bytes", Header + "42\t\t金币不足\n");
     EXPECT_EQ(Const::GetErrorStr(42), "金币不足");
+
+    auto& errors = ExcelDataManager::ExcelM_LanguageErrorCFGs();
+    EXPECT_EQ(errors.RandomKey(), 42);
+    folder.Write("Config/Excel/M_LanguageErrorCFG.bytes", Header + "43\t\t背包已满\n");
+    errors.Unload();
+    EXPECT_EQ(errors.RandomKey(), 43);
 
     folder.Write("Config/Excel/M_GameKVCFG.bytes", Header + "7\t3\n13\t100\n16\t50\n17\t20\n19\t1\n");
     folder.Write("Config/Excel/M_LanguageCFG.bytes", Header + "2\t\twin\n4\t\ttimer\n");

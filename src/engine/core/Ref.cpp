@@ -1,10 +1,7 @@
 #include "engine/core/Ref.h"
 
-#include <cxxabi.h>
+#include "engine/core/TypeName.h"
 
-#include <cstdlib>
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace engine
@@ -26,17 +23,10 @@ Lives& AllLives()
     return lives;
 }
 
-std::string Demangled(const std::type_info& type)
-{
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                      std::free);
-    return name ? name.get() : type.name();
-}
-
 } // namespace
 
 EmptyRefError::EmptyRefError(const std::type_info& pointerType)
-    : std::logic_error("use of an empty reference to " + Demangled(pointerType))
+    : std::logic_error("use of an empty reference to " + TypeName(pointerType))
 {
 }
 

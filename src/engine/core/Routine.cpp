@@ -43,7 +43,7 @@ struct Routines final : System
     void Tick() override
     {
         // Those that start meanwhile have had their turn.
-        for (size_t i = 0, count = running.size(); i < count; ++i)
+        for (size_t i = 0, count = running.size(); i < count; ++i) // NOLINT(modernize-loop-convert)
             running[i]->Advance();
     }
 

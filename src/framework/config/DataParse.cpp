@@ -14,6 +14,12 @@ namespace
 constexpr std::size_t HeaderLines = 3;
 constexpr float NoPlace = 99999; // each coordinate of an empty vector cell
 
+// In UTF-8 every other byte continues a character.
+bool BeginsCharacter(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
 // The first `count` numbers of "(a,b,c)"; none when there are fewer.
 std::vector<float> Tuple(std::string_view cell, std::size_t count)
 {
@@ -29,9 +35,7 @@ std::vector<float> Tuple(std::string_view cell, std::size_t count)
 Cells Groups(std::string_view cell)
 {
     Cells groups;
-    if (cell.size() < 2)
-        return groups;
-    cell = cell.substr(1, cell.size() - 2);
+    cell = Unbracketed(cell).value_or("");
     for (std::size_t open = cell.find('('); open != cell.npos; open = cell.find('(', open + groups.back().size()))
     {
         const std::size_t close = cell.find(')', open);
@@ -47,11 +51,20 @@ bool IsWord(std::string_view cell, std::string_view word)
 
 } // namespace
 
+std::optional<std::string_view> Unbracketed(std::string_view cell)
+{
+    if (std::ranges::count_if(cell, BeginsCharacter) < 2)
+        return std::nullopt;
+    return std::string_view(std::find_if(cell.begin() + 1, cell.end(), BeginsCharacter),
+                            std::find_if(cell.rbegin(), cell.rend(), BeginsCharacter).base() - 1);
+}
+
 bool Convert(std::string_view cell, bool& value)
 {
-    if (cell.size() > 1 && !IsWord(cell, "true") && !IsWord(cell, "false"))
+    const auto characters = std::ranges::count_if(cell, BeginsCharacter);
+    if (characters > 1 && !IsWord(cell, "true") && !IsWord(cell, "false"))
         return false;
-    value = cell.size() == 1 ? cell != "0" : IsWord(cell, "true");
+    value = characters == 1 ? cell != "0" : IsWord(cell, "true");
     return true;
 }
 

@@ -68,13 +68,16 @@ bool ConvertElements(const Cells& parts, std::vector<Element>& value)
     return true;
 }
 
-// The first and the last character are dropped, whatever they are.
+// A list's cell without its first and last character, whatever they are. Nothing when it has fewer than two.
+std::optional<std::string_view> Unbracketed(std::string_view cell);
+
 template <class Element>
 bool Convert(std::string_view cell, std::vector<Element>& value)
 {
-    if (cell.size() < 2 || (cell.size() == 2 && std::is_same_v<Element, int>))
+    const auto inner = Unbracketed(cell);
+    if (!inner || (inner->empty() && std::is_same_v<Element, int>))
         return ConvertElements({}, value);
-    return ConvertElements(Utility::Split(cell.substr(1, cell.size() - 2), ','), value);
+    return ConvertElements(Utility::Split(*inner, ','), value);
 }
 
 // "{1,2,3}". Empty when the text is shorter than three characters or does not parse.
@@ -86,6 +89,12 @@ std::vector<Number> NumberArray(std::string_view str)
         ConvertElements(Utility::Split(Utility::Without(str, "{}"), ','), numbers);
     return numbers;
 }
+
+inline constexpr auto IntArray = NumberArray<int>;
+inline constexpr auto LongArray = NumberArray<int64_t>;
+inline constexpr auto UlongArray = NumberArray<uint64_t>;
+inline constexpr auto FloatArray = NumberArray<float>;
+inline constexpr auto DoubleArray = NumberArray<double>;
 
 // Fills the columns of one row from the cells of its line, and logs what does not fit.
 class RowReader

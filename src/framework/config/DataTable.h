@@ -59,6 +59,7 @@ public:
         TryLoadData();
         return *cache;
     }
+    const Rows& GetCache() { return GetAll(); }
 
     // Throws std::out_of_range when the table is empty.
     int RandomKey() { return GetAll().values_container().at(Utility::RandomIndex(GetAll().size())).first; }

@@ -5,6 +5,7 @@
 namespace hexleap
 {
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a type
 #define X(Row)                                                                                                         \
     DataTable<Row>& ExcelDataManager::Excel##Row##s()                                                                  \
     {                                                                                                                  \
@@ -12,6 +13,7 @@ namespace hexleap
     }
 HEXLEAP_TABLES(X)
 #undef X
+// NOLINTEND(bugprone-macro-parentheses)
 
 void ExcelDataManager::Init()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Console.h"
-#include "framework/SingletonMono.h"
+#include "engine/core/TypeName.h"
 #include "framework/config/DataTable.h"
 
 namespace hexleap

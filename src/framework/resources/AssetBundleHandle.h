@@ -19,6 +19,8 @@ public:
     void Load() override;
     void Unload() override;
     void OnNew() override;
+    // A package does not tell how far it has come.
+    float progress() const override { return 0; }
 
     const std::string& bundleUrl() const { return _bundleUrl; }
 

@@ -14,7 +14,7 @@ class Async : public AssetRefCounter, public IPoolable, public Tracked
 {
 public:
     bool isDone() const { return _isDone; }
-    float progress() const { return _isDone ? 1.0f : 0.0f; }
+    virtual float progress() const { return _isDone ? 1.0f : 0.0f; }
     // The result; empty until it is done, and when it failed.
     const AssetPtr<Asset>& Current() const { return _Current; }
     // Nothing was started, because the path is not listed.

@@ -47,7 +47,10 @@ FileList ReadInstalled()
 {
     Log::Info("开始读取StreamingAssets目录下文件:{0}", ResourcePathConfig::GetPackagedFileListPath().string());
     FileList installed = FileList::ReadPackaged();
-    Log::Info("开始读取Hot目录下文件:{0}", ResourcePathConfig::GetLocalFileListPath().string());
+    Log::Info("开始读取Hot目录下文件");
+    const auto hotDirFilePath = ResourcePathConfig::GetLocalFileListPath();
+    if (std::error_code ignored; std::filesystem::exists(hotDirFilePath, ignored))
+        Log::Info("开始读取Hot目录下文件:{0}", hotDirFilePath.string());
     for (const auto& [path, entry] : FileList::ReadLocal().entries)
         if (IsInstalled(entry))
             installed.Put(entry);

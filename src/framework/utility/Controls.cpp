@@ -67,6 +67,11 @@ bool IsOverUI()
     return std::ranges::any_of(results, [](const Ref<Node>& hit) { return hit->GetLayer() == Layer::UI; });
 }
 
+Vec2 ScreenPointToLocalPointInRectangle(const Node& rect, Vec2 screenPoint)
+{
+    return Canvas::ScreenToLocal(rect, screenPoint);
+}
+
 void SetActive(const Ref<Node>& node, bool active)
 {
     if (node)

@@ -23,6 +23,8 @@ void SetSprite(const Ref<Image>& image, const std::string& path);
 
 // Whether the pointer is over something on the layer "UI".
 bool IsOverUI();
+// For a node of a screen canvas.
+Vec2 ScreenPointToLocalPointInRectangle(const Node& rect, Vec2 screenPoint);
 
 template <class T>
 Ref<T> GetOrAddComponent(Node& node)

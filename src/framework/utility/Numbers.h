@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace hexleap::Utility
 {
 
@@ -11,6 +13,11 @@ constexpr bool IsSeatIDVaild(int seatID)
 constexpr bool IsOddSecond(int n)
 {
     return n % 2 == 1;
+}
+
+constexpr uint64_t Clamp(uint64_t value, uint64_t min, uint64_t max)
+{
+    return value < min ? min : value > max ? max : value;
 }
 
 } // namespace hexleap::Utility
