@@ -2,9 +2,9 @@
 
 #include "drive/Driver.h"
 #include "engine/core/Format.h"
+#include "framework/utility/Text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 namespace hexleap
@@ -15,11 +15,10 @@ namespace
 template <class T>
 T Parse(std::string_view word)
 {
-    T value{};
-    const auto [end, error] = std::from_chars(word.begin(), word.end(), value);
-    if (error != std::errc() || end != word.end())
+    const auto value = Utility::ParseNumber<T>(word);
+    if (!value)
         throw DriveError(Format("\"{0}\" is not a suitable number", word));
-    return value;
+    return *value;
 }
 
 } // namespace

@@ -69,10 +69,7 @@ const Command Commands[] = {
 
 int CountWords(std::string_view line)
 {
-    int count = 0;
-    for (size_t i = 0; i < line.size(); ++i)
-        count += line[i] != ' ' && (i == 0 || line[i - 1] == ' ');
-    return count;
+    return static_cast<int>(Utility::Split(line, ' ', Utility::EmptyParts::Drop).size());
 }
 
 // Checked before the command runs, so that a mistyped line does nothing.

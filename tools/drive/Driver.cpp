@@ -55,7 +55,7 @@ bool PressReaches(const Node& node, const Node& target)
 
 long FrameCount(double seconds)
 {
-    if (!(seconds >= 0 && seconds <= LongestStep))
+    if (std::isnan(seconds) || seconds < 0 || seconds > LongestStep)
         throw DriveError(Format("the time must be from 0 to {0} seconds", LongestStep));
     return std::lround(seconds * Driver::FramesPerSecond);
 }

@@ -47,12 +47,13 @@ std::vector<SourceFile> ReadSources(const fs::path& folder)
 void Mirror(const fs::path& folder, const FileTree& files)
 {
     fs::create_directories(folder);
-    const std::vector<fs::path> present(fs::recursive_directory_iterator(folder), {});
-    // Backwards, so that a folder comes after what it holds.
-    for (auto path = present.rbegin(); path != present.rend(); ++path)
+    std::vector<fs::path> present(fs::recursive_directory_iterator(folder), {});
+    // So that a folder comes after what it holds.
+    std::ranges::reverse(present);
+    for (const fs::path& path : present)
     {
-        if (fs::is_directory(*path) ? fs::is_empty(*path) : !files.contains(path->lexically_relative(folder).string()))
-            fs::remove(*path);
+        if (fs::is_directory(path) ? fs::is_empty(path) : !files.contains(path.lexically_relative(folder).string()))
+            fs::remove(path);
     }
     for (const auto& [relative, bytes] : files)
     {

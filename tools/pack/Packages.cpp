@@ -96,7 +96,7 @@ FileTree PackPackages(const std::vector<SourceFile>& assets, const Cache& cache)
             throw FileError(asset.file, "the path list cannot hold a name with spaces, a backslash or \"..\"");
         if (!packages[package + ".ab"].emplace(name, asset.bytes).second)
             throw FileError(asset.file, "another asset of its package has the same name");
-        pathList += path + ' ' + package + ' ' + name + '\n';
+        pathList.append(path).append(" ").append(package).append(" ").append(name).append("\n");
     }
 
     FileTree files = {{"pathlist.txt", pathList}};
