@@ -1,6 +1,7 @@
 # How everything is compiled and linked.
 
 option(HEXLEAP_TESTS "Build the tests instead of the benchmarks" OFF)
+option(HEXLEAP_FUZZ "Build the fuzzer as well as the tests; needs clang" OFF)
 set(HEXLEAP_SANITIZERS "" CACHE STRING "What to pass to -fsanitize")
 
 set(CMAKE_CXX_STANDARD 20)
@@ -23,6 +24,9 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # g++ 12 raises these inside the standard library's own code when it optimises.
     add_compile_options(-fpch-preprocess -Wno-restrict -Wno-maybe-uninitialized)
+else()
+    # A precompiled header with a time stamp could not come from the cache.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
 if(HEXLEAP_SANITIZERS)

@@ -1,30 +1,19 @@
 #include "framework/utility/Random.h"
 
 #include "engine/core/Service.h"
-
-#include <random>
+#include "framework/utility/RandomSource.h"
 
 namespace hexleap::Utility
 {
 
-namespace
-{
-
-struct Dice
-{
-    std::mt19937 generator{std::random_device()()};
-};
-
-} // namespace
-
 size_t RandomIndex(size_t count)
 {
-    return count == 0 ? 0 : std::uniform_int_distribution<size_t>(0, count - 1)(Service<Dice>().generator);
+    return count == 0 ? 0 : std::uniform_int_distribution<size_t>(0, count - 1)(Service<RandomSource>().generator);
 }
 
 float RandomRange(float min, float max)
 {
-    return min + (max - min) * std::uniform_real_distribution<float>()(Service<Dice>().generator);
+    return min + (max - min) * std::uniform_real_distribution<float>()(Service<RandomSource>().generator);
 }
 
 Vec3 RandomPoint(float size)
