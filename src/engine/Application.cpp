@@ -16,6 +16,7 @@
 #include "engine/ui/text/Font.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -31,6 +32,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int DefaultFrameRate = 60;
 // After a stall the game skips ahead by no more than this many seconds.
 constexpr float LongestStep = 0.25f;
+// Blocks from this size up go back to the system when freed. Left alone, the C library raises the limit as it runs.
+constexpr int LargeBlockBytes = 512 * 1024;
 
 struct Conduct
 {
@@ -46,6 +49,7 @@ struct Conduct
 Application::Application(Options options)
     : m_options(std::move(options)), m_frame(std::make_unique<FrameBuilder>()), m_world(std::make_unique<World>())
 {
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     Service<Input>().SetScreen({m_options.width, m_options.height});
     // Now, so that a missing font ends the program with one line instead of failing in every text.
     Service<Font>();

@@ -17,8 +17,8 @@ namespace
 constexpr int PageSide = 2048;
 // Also the grid that sprites lie on, which keeps them apart in the first two mipmap levels.
 constexpr int Padding = 4;
-// A backdrop gets a page to itself, so that a screen which needs only its neighbours does not decode it.
-constexpr int LargestSharedArea = 1024 * 768;
+// A backdrop or portrait gets a page to itself, so that a screen which needs only its neighbours does not decode it.
+constexpr int LargestSharedArea = 360 * 360;
 
 // A picture with its padding, on a page.
 struct Slot

@@ -51,16 +51,21 @@ void RenderTarget::Bind() const
 
 void RenderTarget::CopyTo(const RenderTarget* destination, GLbitfield buffers) const
 {
-    CopyRowsTo(destination, buffers, m_size.y, 0);
+    Blit(destination ? destination->m_framebuffer : 0, {0, 0}, m_size, buffers, GL_NEAREST);
 }
 
-void RenderTarget::CopyRowsTo(const RenderTarget* destination, GLbitfield buffers, int rows, int firstRow) const
+void RenderTarget::ShrinkTo(const RenderTarget& destination, glm::ivec2 corner) const
 {
-    const GLuint to = destination ? destination->m_framebuffer : 0;
+    Blit(destination.m_framebuffer, corner, corner + m_size / 2, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    Blit(destination.m_framebuffer, corner, corner + m_size / 2, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
+void RenderTarget::Blit(GLuint destination, glm::ivec2 from, glm::ivec2 to, GLbitfield buffers, GLenum filter) const
+{
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, m_size.x, rows, 0, firstRow, m_size.x, firstRow + rows, buffers, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, to);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, from.x, from.y, to.x, to.y, buffers, filter);
+    glBindFramebuffer(GL_FRAMEBUFFER, destination);
 }
 
 } // namespace engine

@@ -21,11 +21,12 @@ public:
     GLuint ColorTexture() const { return m_texture; }
     // Null stands for the window. The destination is left bound.
     void CopyTo(const RenderTarget* destination, GLbitfield buffers) const;
-    // Copies the lowest `rows` to the destination's, from `firstRow` up.
-    void CopyRowsTo(const RenderTarget* destination, GLbitfield buffers, int rows, int firstRow) const;
+    // Copies this at half its size, averaging the colours, with its lower left at `corner`. Both sides must be even.
+    void ShrinkTo(const RenderTarget& destination, glm::ivec2 corner) const;
 
 private:
     GLuint Attach(GLenum attachment, GLenum format, GLsizei samples) const;
+    void Blit(GLuint destination, glm::ivec2 from, glm::ivec2 to, GLbitfield buffers, GLenum filter) const;
 
     glm::ivec2 m_size;
     GLuint m_framebuffer = 0;

@@ -14,8 +14,6 @@ namespace
 {
 
 constexpr GLbitfield ColorAndDepth = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
-// A software rasteriser keeps its samples in main memory, so it multisamples the screen a band at a time.
-constexpr int ThriftyBands = 4;
 
 void Switch(GLenum feature, bool on)
 {
@@ -27,11 +25,9 @@ void Switch(GLenum feature, bool on)
 
 } // namespace
 
-Renderer::Targets::Targets(glm::ivec2 size, bool thrifty)
-    : multisampled({size.x, thrifty ? size.y / ThriftyBands + 1 : size.y}, true), scene(size, false)
+Renderer::Targets::Targets(glm::ivec2 size, bool thrifty) : scene(thrifty ? size + size % 2 : size, false)
 {
-    if (thrifty)
-        backdrop.emplace(size, false);
+    (thrifty ? backdrop : multisampled).emplace(scene.Size(), !thrifty);
 }
 
 bool Renderer::IsSoftware()
@@ -50,7 +46,7 @@ Renderer::Renderer(bool thrifty) : m_thrifty(thrifty)
     // Colours are premultiplied, and blending leaves the alpha of the picture alone.
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPolygonOffset(0.5f, 1);
+    glPolygonOffset(1, 1);
 }
 
 void Renderer::Begin(Pass pass)
@@ -88,10 +84,11 @@ void Renderer::Draw(const FrameBuilder& frame, glm::ivec2 size)
 
 void Renderer::DrawScene(const FrameBuilder& frame)
 {
+    m_targets->multisampled->Bind();
     DrawBackdrop(frame.GetBackdrop());
     DrawMoving(frame, Shaders::Kind::Color);
     // Samples can be resolved only into their own format, which the window need not have.
-    m_targets->multisampled.CopyTo(&m_targets->scene, GL_COLOR_BUFFER_BIT);
+    m_targets->multisampled->CopyTo(&m_targets->scene, GL_COLOR_BUFFER_BIT);
     m_targets->scene.CopyTo(nullptr, GL_COLOR_BUFFER_BIT);
 }
 
@@ -109,16 +106,17 @@ void Renderer::DrawSceneThriftily(const FrameBuilder& frame)
     DrawTriangles(m_patches, Pass::Replace, Shaders::Kind::EdgeFilter);
 }
 
+// It is drawn at twice its size and shrunk. A quarter at a time fits in the scene, which is free until this is done.
 void Renderer::KeepBackdrop(const Backdrop& backdrop)
 {
-    const int bandHeight = m_targets->multisampled.Size().y;
-    for (int row = 0; row < m_size.y; row += bandHeight)
+    const RenderTarget& scene = m_targets->scene;
+    for (const glm::ivec2 quarter : {glm::ivec2(0, 0), {1, 0}, {0, 1}, {1, 1}})
     {
-        glViewport(0, -row, m_size.x, m_size.y);
+        const glm::ivec2 corner = quarter * scene.Size() / 2;
+        scene.Bind();
+        glViewport(-2 * corner.x, -2 * corner.y, 2 * m_size.x, 2 * m_size.y);
         DrawBackdrop(backdrop);
-        // Resolving cannot also move the band, so it goes by way of the scene, which is free until this is done.
-        m_targets->multisampled.CopyTo(&m_targets->scene, ColorAndDepth);
-        m_targets->scene.CopyRowsTo(&*m_targets->backdrop, ColorAndDepth, std::min(bandHeight, m_size.y - row), row);
+        scene.ShrinkTo(*m_targets->backdrop, corner);
     }
     glViewport(0, 0, m_size.x, m_size.y);
 }
@@ -132,7 +130,6 @@ void Renderer::DrawBackdrop(const Backdrop& backdrop)
         m_translucentScenery.Upload(backdrop.Translucent());
     }
     const Color background = backdrop.Background();
-    m_targets->multisampled.Bind();
     glClearColor(background.r, background.g, background.b, 1);
     glDepthMask(GL_TRUE);
     glClear(ColorAndDepth);

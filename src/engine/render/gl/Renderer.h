@@ -16,8 +16,8 @@ namespace engine
 class Backdrop;
 class FrameBuilder;
 
-// Draws built frames into the current window. A thrifty one multisamples only the backdrop, keeps it between frames,
-// and filters the edges of what moves; otherwise the whole scene is multisampled every time.
+// Draws built frames into the current window. A thrifty one supersamples the backdrop, keeps it between frames, and
+// filters the edges of what moves; otherwise the whole scene is multisampled every time.
 class Renderer
 {
 public:
@@ -37,8 +37,9 @@ private:
     {
         Targets(glm::ivec2 size, bool thrifty);
 
-        RenderTarget multisampled;
         RenderTarget scene;
+        // One or the other.
+        std::optional<RenderTarget> multisampled;
         std::optional<RenderTarget> backdrop;
         uint64_t backdropStamp = 0;
     };

@@ -1,5 +1,6 @@
 #include "engine/render/gl/Shaders.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -100,7 +101,7 @@ constexpr Sources AllSources[] = {
     {QuadVertex, PlainQuadFragment}, {QuadVertex, TexturedQuadFragment},
 };
 
-void Attach(GLuint program, GLenum stage, const char* source)
+GLuint Attach(GLuint program, GLenum stage, const char* source)
 {
     const GLuint shader = glCreateShader(stage);
     const char* texts[] = {Preamble, source};
@@ -108,14 +109,17 @@ void Attach(GLuint program, GLenum stage, const char* source)
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
+    return shader;
 }
 
 GLuint Link(const Sources& sources)
 {
     const GLuint program = glCreateProgram();
-    Attach(program, GL_VERTEX_SHADER, sources.vertex);
-    Attach(program, GL_FRAGMENT_SHADER, sources.fragment);
+    const GLuint vertex = Attach(program, GL_VERTEX_SHADER, sources.vertex);
+    const GLuint fragment = Attach(program, GL_FRAGMENT_SHADER, sources.fragment);
     glLinkProgram(program);
+    glDetachShader(program, vertex);
+    glDetachShader(program, fragment);
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -130,14 +134,19 @@ GLuint Link(const Sources& sources)
 
 } // namespace
 
-void Shaders::Use(Kind kind, const float* view)
+Shaders::Shaders()
 {
-    Program& program = m_programs[static_cast<size_t>(kind)];
-    if (!program.name)
-    {
-        program.name = Link(AllSources[static_cast<size_t>(kind)]);
-        program.view = glGetUniformLocation(program.name, "view");
-    }
+    std::ranges::transform(AllSources, m_programs.begin(), [](const Sources& sources) {
+        const GLuint name = Link(sources);
+        return Program{name, glGetUniformLocation(name, "view")};
+    });
+    // The compiler holds megabytes.
+    glReleaseShaderCompiler();
+}
+
+void Shaders::Use(Kind kind, const float* view) const
+{
+    const Program& program = m_programs[static_cast<size_t>(kind)];
     glUseProgram(program.name);
     if (view)
         glUniformMatrix4fv(program.view, 1, GL_FALSE, view);

@@ -8,7 +8,7 @@
 namespace engine
 {
 
-// The renderer's programs, each compiled when it is first used.
+// The renderer's programs.
 class Shaders
 {
 public:
@@ -25,8 +25,11 @@ public:
         Count
     };
 
+    // Throws when one is refused.
+    Shaders();
+
     // The view is 16 numbers, or null for a program without one.
-    void Use(Kind kind, const float* view = nullptr);
+    void Use(Kind kind, const float* view = nullptr) const;
 
 private:
     struct Program

@@ -13,6 +13,8 @@ namespace
 
 // The padding of the atlas keeps sprites apart down to this level.
 constexpr int LastLevel = 2;
+// What a match shows fits in this, so nothing is decoded twice during one.
+constexpr int MostPicturePixels = 6'000'000;
 
 } // namespace
 
@@ -30,6 +32,7 @@ GLuint TextureStore::Create(GLenum format, glm::ivec2 size, int levels)
 
 void TextureStore::BeginFrame(int screenHeight)
 {
+    ++m_frame;
     const int firstLevel = Texture::IsHalvedOn(screenHeight) ? 1 : 0;
     const bool detailChanged = std::exchange(m_firstLevel, firstLevel) != firstLevel;
     std::erase_if(m_copies, [&](const Copy& copy) {
@@ -42,18 +45,41 @@ void TextureStore::BeginFrame(int screenHeight)
 
 void TextureStore::Bind(const Texture& texture)
 {
-    const auto copy = std::ranges::find(m_copies, texture.m_identity, [](const Copy& c) { return c.identity.lock(); });
-    if (copy != m_copies.end())
-        glBindTexture(GL_TEXTURE_2D, copy->name);
-    else
-        m_copies.push_back(
-            {texture.m_identity, texture.m_file.empty() ? CreateCoverage(texture) : CreatePicture(texture)});
+    const auto known = std::ranges::find(m_copies, texture.m_identity, [](const Copy& c) { return c.identity.lock(); });
+    Copy& copy = known != m_copies.end() ? *known : Add(texture);
+    copy.drawnInFrame = m_frame;
+    glBindTexture(GL_TEXTURE_2D, copy.name);
 
     const int from = std::exchange(texture.m_staleFrom, 0);
     const int to = std::exchange(texture.m_staleTo, 0);
     if (from < to && !texture.m_coverage.empty())
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, texture.m_width, to - from, GL_RED, GL_UNSIGNED_BYTE,
                         texture.m_coverage.data() + static_cast<ptrdiff_t>(from) * texture.m_width);
+}
+
+TextureStore::Copy& TextureStore::Add(const Texture& texture)
+{
+    if (texture.m_file.empty())
+        return m_copies.emplace_back(texture.m_identity, CreateCoverage(texture));
+    const int pixels = texture.m_width * texture.m_height;
+    MakeRoomFor(pixels);
+    return m_copies.emplace_back(texture.m_identity, CreatePicture(texture), pixels);
+}
+
+// The longest unseen go first. What this frame or the last one drew stays, even if that is too much.
+void TextureStore::MakeRoomFor(int picturePixels)
+{
+    int total = picturePixels;
+    for (const Copy& copy : m_copies)
+        total += copy.picturePixels;
+    std::ranges::sort(m_copies, {}, &Copy::drawnInFrame);
+    std::erase_if(m_copies, [&](const Copy& copy) {
+        if (total <= MostPicturePixels || copy.picturePixels == 0 || copy.drawnInFrame + 1 >= m_frame)
+            return false;
+        total -= copy.picturePixels;
+        glDeleteTextures(1, &copy.name);
+        return true;
+    });
 }
 
 GLuint TextureStore::CreateCoverage(const Texture& texture)

@@ -4,13 +4,14 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace engine
 {
 
-// OpenGL's copies of the textures that have been drawn.
+// OpenGL's copies of the textures that have been drawn. Pictures that are out of sight give way to new ones.
 class TextureStore
 {
 public:
@@ -26,12 +27,18 @@ private:
     {
         std::weak_ptr<const char> identity;
         GLuint name = 0;
+        // At full detail; 0 for coverage, which always stays.
+        int picturePixels = 0;
+        uint64_t drawnInFrame = 0;
     };
 
+    Copy& Add(const Texture& texture);
+    void MakeRoomFor(int picturePixels);
     static GLuint CreateCoverage(const Texture& texture);
     GLuint CreatePicture(const Texture& texture) const;
 
     std::vector<Copy> m_copies;
+    uint64_t m_frame = 0;
     // The most detailed mipmap level that is kept.
     int m_firstLevel = 0;
 };

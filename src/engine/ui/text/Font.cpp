@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <sys/mman.h>
 #include <unordered_map>
 #include FT_ADVANCES_H
 #include FT_FREETYPE_H
@@ -54,6 +55,12 @@ std::optional<FontFile> Locate(FcConfig* config, int weight)
 FT_F26Dot6 ToFixed(float pixels)
 {
     return std::lround(pixels * 64);
+}
+
+// FreeType maps the font's file, and the system brings in far more than the glyph that is read. This gives it back.
+void ReleasePages(FT_Face face)
+{
+    madvise(face->stream->base, face->stream->size, MADV_DONTNEED);
 }
 
 GlyphBitmap CopyOf(const FT_BitmapGlyphRec& source)
@@ -123,6 +130,7 @@ GlyphBitmap Font::Rasterise(Glyph glyph, float pixelSize, float outline)
         FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 ||
         FT_Get_Glyph(face->glyph, &shape) != 0)
         return {};
+    ReleasePages(face);
 
     if (outline > 0)
     {
