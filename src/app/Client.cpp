@@ -24,7 +24,14 @@ Application::Options WindowOptions(const ClientOptions& options)
     window.height = options.height;
     window.unseen = options.unseen;
     if (options.scene == "launch")
-        window.firstSprites = {"Images/Login/Sky", "Images/Logo", "Images/Chess/Sprout", "Kit/Card", "Kit/Icons/Check"};
+        window.firstSprites = {"Kit/Card",
+                               "Kit/Icons/Check",
+                               "Images/Logo",
+                               "Images/Login/Sky",
+                               "Images/Login/Island",
+                               "Images/Login/Clouds",
+                               "Images/Login/NearClouds",
+                               "Images/Login/Moon"};
     return window;
 }
 

@@ -33,7 +33,7 @@ constexpr int DefaultFrameRate = 60;
 // After a stall the game skips ahead by no more than this many seconds.
 constexpr float LongestStep = 0.25f;
 // Blocks from this size up go back to the system when freed. Left alone, the C library raises the limit as it runs.
-constexpr int LargeBlockBytes = 512 * 1024;
+constexpr int LargeBlockBytes = 128 * 1024;
 
 struct Conduct
 {

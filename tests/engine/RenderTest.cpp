@@ -151,7 +151,9 @@ TEST(Models, SolidsEncloseTheirVolume)
         float volume = 0;
         for (const Mesh::Facet& facet : mesh.facets)
         {
-            const auto corners = mesh.Corners(facet);
+            std::vector<Mesh::Vertex> corners;
+            for (const uint32_t corner : mesh.Corners(facet))
+                corners.push_back(mesh.vertices[corner]);
             const Vec3 first = corners[0].position;
             for (size_t i = 2; i < corners.size(); ++i)
                 volume += glm::dot(first, glm::cross(corners[i - 1].position, corners[i].position)) / 6;

@@ -115,7 +115,10 @@ struct WebCall::Transfer
 
         ++connections->pending;
         if (curl_multi_add_handle(connections->multi, easy.get()) != CURLM_OK)
-            Finish(CURLE_FAILED_INIT);
+            return Finish(CURLE_FAILED_INIT);
+        // Each step of a request takes a frame, and the first need not wait for one.
+        int running = 0;
+        curl_multi_perform(connections->multi, &running);
     }
 
     void Finish(CURLcode result)

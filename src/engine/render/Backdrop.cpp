@@ -37,9 +37,14 @@ void AddStar(Triangles& sky, Vec2 center, Vec2 radius, Color color)
 
 void Backdrop::Update(const Camera& camera, Vec2 screenSize, Vec3 sun)
 {
-    if (GatherPieces() || sun != m_sun)
+    const Node& node = camera.GetNode();
+    m_eye = camera.IsOrthographic() ? Vec4(-node.Forward(), 0) : Vec4(node.Position(), 1);
+    // Without perspective the same facets are seen wherever the camera slides to.
+    const Vec4 sceneryEye = camera.IsOrthographic() ? m_eye : Triangles::Everywhere;
+    if (GatherPieces() || sun != m_sun || sceneryEye != m_sceneryEye)
     {
         m_sun = sun;
+        m_sceneryEye = sceneryEye;
         BuildScenery();
     }
     if (camera.GetSky() != m_skyAsset || screenSize != m_screenSize)
@@ -81,8 +86,8 @@ void Backdrop::BuildScenery()
     m_translucent.Clear();
     for (const auto& [model, toWorld, tint] : m_pieces)
     {
-        (tint.a < 1 ? m_translucent : m_solid).AddMesh(model->solid, toWorld, Mat4(1), tint, m_sun);
-        m_translucent.AddMesh(model->translucent, toWorld, Mat4(1), tint, m_sun);
+        (tint.a < 1 ? m_translucent : m_solid).AddMesh(model->solid, toWorld, Mat4(1), tint, m_sun, m_sceneryEye);
+        m_translucent.AddMesh(model->translucent, toWorld, Mat4(1), tint, m_sun, Triangles::Everywhere);
     }
 }
 

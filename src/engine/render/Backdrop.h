@@ -24,6 +24,8 @@ public:
     const Triangles& Solid() const { return m_solid; }
     const Triangles& Translucent() const { return m_translucent; }
     const Mat4& WorldToClip() const { return m_worldToClip; }
+    // Where the world is seen from: a point, or without perspective a direction.
+    Vec4 Eye() const { return m_eye; }
     Color Background() const { return m_background; }
 
     // The first changes with the triangles, the second with anything that is seen.
@@ -47,6 +49,8 @@ private:
 
     std::vector<Piece> m_pieces;
     Vec3 m_sun{0};
+    Vec4 m_eye{0};
+    Vec4 m_sceneryEye{0};
     AssetPtr<Sky> m_skyAsset;
     Vec2 m_screenSize{0};
     Mat4 m_worldToClip{0};

@@ -20,6 +20,7 @@ public:
     const AssetPtr<Sky>& GetSky() const { return m_sky; }
     void SetSky(AssetPtr<Sky> sky) { Change(m_sky, std::move(sky)); }
     // Shown when there is no sky.
+    bool IsOrthographic() const { return m_orthographic; }
     Color Background() const { return m_background; }
 
     Mat4 WorldToClip() const;

@@ -16,8 +16,6 @@ namespace engine
 namespace
 {
 
-using Facets = Triangles::Facets;
-
 // It goes round with the camera, so that both ends of a board are lit alike.
 Vec3 TowardSun(const Camera& camera)
 {
@@ -70,10 +68,11 @@ void FrameBuilder::AddModels(const Camera& camera, Vec3 sun, Vec2 screenSize)
     m_solidCover.Clear();
     m_deferred.clear();
     const Vec3 forward = camera.GetNode().Forward();
-    const auto add = [&](Triangles& batch, const Mesh& mesh, const MeshRenderer& renderer, Facets which) {
+    const Vec4 eye = m_backdrop.Eye();
+    const auto add = [&](Triangles& batch, const Mesh& mesh, const MeshRenderer& renderer, Vec4 seenFrom) {
         if (!mesh.vertices.empty())
             batch.AddMesh(mesh, renderer.GetNode().WorldMatrix(), m_backdrop.WorldToClip(), renderer.Tint(), sun,
-                          which);
+                          seenFrom);
     };
 
     for (const MeshRenderer* renderer : MeshRenderer::Running())
@@ -89,7 +88,7 @@ void FrameBuilder::AddModels(const Camera& camera, Vec3 sun, Vec2 screenSize)
             continue;
 
         const size_t first = m_solid.vertices.size();
-        add(m_solid, model->solid, *renderer, Facets::Facing);
+        add(m_solid, model->solid, *renderer, eye);
         const Rect bounds = ScreenGrid::Bounds<Triangles::Vertex>(std::span(m_solid.vertices).subspan(first));
         const Vec2 pixel = 2.0f / screenSize;
         if (ScreenGrid::IsOnScreen(bounds))
@@ -101,8 +100,8 @@ void FrameBuilder::AddModels(const Camera& camera, Vec3 sun, Vec2 screenSize)
     {
         const MeshRenderer& renderer = *deferred.renderer;
         if (renderer.Tint().a < 1)
-            add(m_translucent, renderer.GetModel()->solid, renderer, Facets::Facing);
-        add(m_translucent, renderer.GetModel()->translucent, renderer, Facets::All);
+            add(m_translucent, renderer.GetModel()->solid, renderer, eye);
+        add(m_translucent, renderer.GetModel()->translucent, renderer, Triangles::Everywhere);
     }
 }
 

@@ -113,6 +113,17 @@ Vec3 SmoothNormal(Shape kind, const Face& face, Vec3 position)
     return glm::normalize(outward) * glm::length(Vec2(flat.x, flat.z)) + Vec3(0, flat.y, 0);
 }
 
+void AddCorner(Mesh& mesh, const Mesh::Vertex& vertex)
+{
+    // A shape's faces come in order, so a neighbour's corner is never far back.
+    const size_t reach = std::min<size_t>(mesh.vertices.size(), 2 * MostRepeats);
+    const auto recent = std::span(mesh.vertices).last(reach);
+    const auto twin = std::ranges::find(recent, vertex);
+    mesh.corners.push_back(static_cast<uint32_t>(mesh.vertices.size() - (recent.end() - twin)));
+    if (twin == recent.end())
+        mesh.vertices.push_back(vertex);
+}
+
 Model ReadPrimitive(const Data& shape)
 {
     const auto kind =
@@ -134,13 +145,13 @@ Model ReadPrimitive(const Data& shape)
     Mesh& mesh = kind == Shape::Ring || std::min({color.a, side.a, bottom.a}) < 1 ? model.translucent : model.solid;
     for (const Face& face : surface)
     {
-        const auto first = static_cast<uint32_t>(mesh.vertices.size());
+        const auto first = static_cast<uint32_t>(mesh.corners.size());
         for (const auto& [position, opacity] : face.corners)
         {
             const float depth = top > 0 ? (top - position.y) / (2 * top) : 0;
             const Color shade = face.isSide ? Mix(side, bottom, depth) : color;
             const Vec3 normal = smooth ? SmoothNormal(kind, face, position) : face.Normal();
-            mesh.vertices.push_back({position, lit ? normal : Vec3(0), shade.WithAlpha(shade.a * opacity)});
+            AddCorner(mesh, {position, lit ? normal : Vec3(0), shade.WithAlpha(shade.a * opacity)});
         }
         const Vec4 plane(face.Normal(), -glm::dot(face.Normal(), face.corners.front().position));
         mesh.facets.push_back({first, static_cast<uint32_t>(face.corners.size()), plane});
@@ -150,7 +161,11 @@ Model ReadPrimitive(const Data& shape)
 
 void Append(Mesh& target, const Mesh& source, const Mat4& transform, Color tint)
 {
-    const auto first = static_cast<uint32_t>(target.vertices.size());
+    const auto firstVertex = static_cast<uint32_t>(target.vertices.size());
+    const auto first = static_cast<uint32_t>(target.corners.size());
+    for (const uint32_t corner : source.corners)
+        target.corners.push_back(firstVertex + corner);
+
     const Mat4 turnPlane = glm::transpose(glm::inverse(transform));
     const glm::mat3 turnNormal(turnPlane);
     for (const auto& [position, normal, color] : source.vertices)
@@ -162,7 +177,7 @@ void Append(Mesh& target, const Mesh& source, const Mat4& transform, Color tint)
     {
         target.facets.push_back({first + facet.first, facet.count, turnPlane * facet.plane});
         if (mirrored)
-            std::ranges::reverse(std::span(target.vertices).subspan(first + facet.first, facet.count));
+            std::ranges::reverse(std::span(target.corners).subspan(first + facet.first, facet.count));
     }
 }
 

@@ -21,6 +21,8 @@ struct Mesh
         // Zero where light has no effect.
         Vec3 normal{0};
         Color color;
+
+        friend bool operator==(const Vertex&, const Vertex&) = default;
     };
 
     struct Facet
@@ -31,9 +33,11 @@ struct Mesh
         Vec4 plane{0};
     };
 
-    std::span<const Vertex> Corners(const Facet& facet) const { return {vertices.data() + facet.first, facet.count}; }
+    std::span<const uint32_t> Corners(const Facet& facet) const { return {corners.data() + facet.first, facet.count}; }
 
     std::vector<Vertex> vertices;
+    // Places in `vertices`, which the facets of a smooth shape share.
+    std::vector<uint32_t> corners;
     std::vector<Facet> facets;
 };
 

@@ -36,7 +36,7 @@ void Triangles::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
-void Triangles::AddMesh(const Mesh& mesh, const Mat4& toWorld, const Mat4& view, Color tint, Vec3 sun, Facets which)
+void Triangles::AddMesh(const Mesh& mesh, const Mat4& toWorld, const Mat4& view, Color tint, Vec3 sun, Vec4 eye)
 {
     // The cofactors turn normals as the inverse transpose does, and exist even for a mesh that is squashed flat.
     const glm::mat3 axes(toWorld);
@@ -50,29 +50,37 @@ void Triangles::AddMesh(const Mesh& mesh, const Mat4& toWorld, const Mat4& view,
         return Rgba8::From(vertex.color * tint * (length > 0 ? Light(normal * (1 / length), sun) : Color::White()));
     };
     const Mat4 transform = view * toWorld;
-    // In clip space the viewer is infinitely far along -z, with or without perspective.
-    const Vec4 viewer = which == Facets::Facing ? -glm::inverse(transform)[2] : Vec4(0);
+    const Vec4 viewer = eye == Everywhere ? eye : glm::inverse(toWorld) * eye;
 
+    constexpr uint32_t Nowhere = UINT32_MAX;
+    m_places.assign(mesh.vertices.size(), Nowhere);
+    const Mesh::Vertex* shaded = nullptr;
+    Rgba8 color;
     for (const Mesh::Facet& facet : mesh.facets)
     {
         if (glm::dot(facet.plane, viewer) < 0)
             continue;
-        const uint32_t first = VertexCount();
         const auto corners = mesh.Corners(facet);
-        const Rgba8 color = shade(corners[0]);
-        for (const Mesh::Vertex& corner : corners)
+        for (const uint32_t corner : corners)
         {
-            const bool alike = corner.normal == corners[0].normal && corner.color == corners[0].color;
-            const Vec3 p = corner.position;
+            if (m_places[corner] != Nowhere)
+                continue;
+            const Mesh::Vertex& source = mesh.vertices[corner];
+            // The corners of a flat facet are all alike.
+            if (!shaded || source.normal != shaded->normal || source.color != shaded->color)
+                color = shade(source);
+            shaded = &source;
+            m_places[corner] = VertexCount();
+            const Vec3 p = source.position;
             Vertex& vertex = vertices.emplace_back();
             vertex.position = transform[0] * p.x + transform[1] * p.y + transform[2] * p.z + transform[3];
-            vertex.color = alike ? color : shade(corner);
+            vertex.color = color;
         }
-        for (uint32_t next = first + 2; next < first + facet.count; ++next)
+        for (size_t next = 2; next < corners.size(); ++next)
         {
-            indices.push_back(first);
-            indices.push_back(mirrored ? next : next - 1);
-            indices.push_back(mirrored ? next - 1 : next);
+            indices.push_back(m_places[corners[0]]);
+            indices.push_back(m_places[corners[mirrored ? next : next - 1]]);
+            indices.push_back(m_places[corners[mirrored ? next - 1 : next]]);
         }
     }
 }

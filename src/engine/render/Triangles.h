@@ -20,22 +20,22 @@ struct Triangles
         Rgba8 color;
     };
 
-    enum class Facets
-    {
-        All,
-        // Only for a view that leads to clip space.
-        Facing
-    };
+    // For an `eye`: both sides of everything are wanted.
+    static constexpr Vec4 Everywhere{0};
 
     void Clear();
     uint32_t VertexCount() const { return static_cast<uint32_t>(vertices.size()); }
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
-    // Lights the mesh where `toWorld` puts it, then takes it on through `view`. `sun` points at the sun.
-    void AddMesh(const Mesh& mesh, const Mat4& toWorld, const Mat4& view, Color tint, Vec3 sun,
-                 Facets which = Facets::All);
+    // Lights the mesh where `toWorld` puts it, then takes it on through `view`. `sun` points at the sun. Facets that
+    // face away from `eye`, a point or direction in the world, are left out.
+    void AddMesh(const Mesh& mesh, const Mat4& toWorld, const Mat4& view, Color tint, Vec3 sun, Vec4 eye);
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+
+private:
+    // For each vertex of the mesh that is being added, its place in `vertices`.
+    std::vector<uint32_t> m_places;
 };
 
 } // namespace engine

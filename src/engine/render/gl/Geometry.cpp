@@ -21,6 +21,21 @@ void Attribute(GLuint location, GLint count, GLenum type, size_t offset)
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), Offset(offset));
 }
 
+// Empties the buffer. Its size changes seldom, so that the driver can use the same memory again.
+void MakeRoom(GLenum target, GLuint buffer, size_t& room, size_t bytes)
+{
+    if (bytes > room || bytes < room / 4)
+        room = bytes + bytes / 8;
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(room), nullptr, GL_STREAM_DRAW);
+}
+
+void WriteIndices(size_t first, const std::vector<uint32_t>& indices)
+{
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(uint32_t)),
+                    static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data());
+}
+
 } // namespace
 
 Geometry::Geometry()
@@ -30,22 +45,20 @@ Geometry::Geometry()
     glGenBuffers(1, &m_indices);
 }
 
-void Geometry::Fill(const void* vertices, size_t vertexBytes, const void* indices, size_t indexCount)
+void Geometry::Fill(const void* vertices, size_t vertexBytes, size_t indexCount)
 {
     m_indexCount = indexCount;
     glBindVertexArray(m_layout);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), vertices, GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(uint32_t)), indices,
-                 GL_STREAM_DRAW);
+    MakeRoom(GL_ARRAY_BUFFER, m_vertices, m_vertexRoom, vertexBytes);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), vertices);
+    MakeRoom(GL_ELEMENT_ARRAY_BUFFER, m_indices, m_indexRoom, indexCount * sizeof(uint32_t));
 }
 
 void Geometry::Upload(const Triangles& triangles)
 {
     using Vertex = Triangles::Vertex;
-    Fill(triangles.vertices.data(), triangles.vertices.size() * sizeof(Vertex), triangles.indices.data(),
-         triangles.indices.size());
+    Fill(triangles.vertices.data(), triangles.vertices.size() * sizeof(Vertex), triangles.indices.size());
+    WriteIndices(0, triangles.indices);
     Attribute<Vertex>(0, 4, GL_FLOAT, offsetof(Vertex, position));
     Attribute<Vertex>(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 }
@@ -56,14 +69,13 @@ void Geometry::Upload(const QuadBatch& batch)
     size_t indexCount = 0;
     for (const QuadBatch::Call& call : batch.Calls())
         indexCount += call.indices.size();
-    Fill(batch.Vertices().data(), batch.Vertices().size() * sizeof(Vertex), nullptr, indexCount);
+    Fill(batch.Vertices().data(), batch.Vertices().size() * sizeof(Vertex), indexCount);
 
-    GLintptr offset = 0;
+    size_t first = 0;
     for (const QuadBatch::Call& call : batch.Calls())
     {
-        const auto bytes = static_cast<GLsizeiptr>(call.indices.size() * sizeof(uint32_t));
-        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset, bytes, call.indices.data());
-        offset += bytes;
+        WriteIndices(first, call.indices);
+        first += call.indices.size();
     }
     Attribute<Vertex>(0, 4, GL_FLOAT, offsetof(Vertex, position));
     Attribute<Vertex>(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));

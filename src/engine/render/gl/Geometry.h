@@ -26,11 +26,14 @@ public:
     void Draw(size_t firstIndex, size_t count) const;
 
 private:
-    void Fill(const void* vertices, size_t vertexBytes, const void* indices, size_t indexCount);
+    // Uploads the vertices, and makes room for the indices.
+    void Fill(const void* vertices, size_t vertexBytes, size_t indexCount);
 
     GLuint m_layout = 0;
     GLuint m_vertices = 0;
     GLuint m_indices = 0;
+    size_t m_vertexRoom = 0;
+    size_t m_indexRoom = 0;
     size_t m_indexCount = 0;
 };
 

@@ -1,14 +1,16 @@
 #include "engine/ui/text/Font.h"
 
+#include "engine/io/MappedFile.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+#include <list>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <sys/mman.h>
 #include <unordered_map>
 #include FT_ADVANCES_H
 #include FT_FREETYPE_H
@@ -57,12 +59,6 @@ FT_F26Dot6 ToFixed(float pixels)
     return std::lround(pixels * 64);
 }
 
-// FreeType maps the font's file, and the system brings in far more than the glyph that is read. This gives it back.
-void ReleasePages(FT_Face face)
-{
-    madvise(face->stream->base, face->stream->size, MADV_DONTNEED);
-}
-
 GlyphBitmap CopyOf(const FT_BitmapGlyphRec& source)
 {
     GlyphBitmap copy{int(source.bitmap.width), int(source.bitmap.rows), source.left, source.top, {}};
@@ -76,15 +72,21 @@ GlyphBitmap CopyOf(const FT_BitmapGlyphRec& source)
 
 struct Font::Faces
 {
+    std::list<MappedFile> files; // first, to outlast the library
     Owned<FT_LibraryRec_, FT_Done_FreeType> library;
     Owned<FT_StrokerRec_, FT_Stroker_Done> stroker;
     std::array<FT_Face, 2> byWeight{}; // the library frees them
     std::array<std::unordered_map<char32_t, Glyph>, 2> known;
 
-    FT_Face Open(const std::optional<FontFile>& file) const
+    FT_Face Open(const std::optional<FontFile>& file)
     {
+        if (!file)
+            return nullptr;
+        const auto bytes = files.emplace_back(file->path).Bytes();
         FT_Face face = nullptr;
-        return file && FT_New_Face(library.get(), file->path.c_str(), file->faceIndex, &face) == 0 ? face : nullptr;
+        const FT_Error error =
+            FT_New_Memory_Face(library.get(), bytes.data(), std::ssize(bytes), file->faceIndex, &face);
+        return error == 0 ? face : nullptr;
     }
 };
 
@@ -130,7 +132,9 @@ GlyphBitmap Font::Rasterise(Glyph glyph, float pixelSize, float outline)
         FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 ||
         FT_Get_Glyph(face->glyph, &shape) != 0)
         return {};
-    ReleasePages(face);
+    // The system brings in far more of a font than the glyph that was read.
+    for (const MappedFile& file : m_faces->files)
+        file.ReleasePages();
 
     if (outline > 0)
     {
