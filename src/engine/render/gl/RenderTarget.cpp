@@ -2,6 +2,10 @@
 
 #include "engine/render/gl/TextureStore.h"
 
+#include <GLES2/gl2ext.h>
+
+#include <string_view>
+
 namespace engine
 {
 namespace
@@ -10,10 +14,24 @@ namespace
 // Every OpenGL ES 3 has this many.
 constexpr GLsizei Samples = 4;
 
+bool HasBlueFirst()
+{
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+}
+
+GLuint CreateBlueFirst(glm::ivec2 size)
+{
+    const GLuint name = TextureStore::CreateEmpty(false);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+    return name;
+}
+
 } // namespace
 
-RenderTarget::RenderTarget(glm::ivec2 size, bool multisampled) : m_size(size)
+RenderTarget::RenderTarget(glm::ivec2 size, Kind kind) : m_size(size)
 {
+    const bool multisampled = kind == Kind::Multisampled;
     glGenFramebuffers(1, &m_framebuffer);
     Bind();
     m_depth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, multisampled ? Samples : 0);
@@ -21,7 +39,8 @@ RenderTarget::RenderTarget(glm::ivec2 size, bool multisampled) : m_size(size)
         m_color = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, Samples);
     else
     {
-        m_texture = TextureStore::Create(GL_RGBA8, size, 1);
+        m_texture = kind == Kind::LikeWindow && HasBlueFirst() ? CreateBlueFirst(size)
+                                                               : TextureStore::Create(GL_RGBA8, size, 1);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture, 0);
     }
 }
@@ -52,6 +71,11 @@ void RenderTarget::Bind() const
 void RenderTarget::CopyTo(const RenderTarget* destination, GLbitfield buffers) const
 {
     Blit(destination ? destination->m_framebuffer : 0, {0, 0}, m_size, buffers, GL_NEAREST);
+}
+
+void RenderTarget::FlipToWindow() const
+{
+    Blit(0, {0, m_size.y}, {m_size.x, 0}, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void RenderTarget::ShrinkTo(const RenderTarget& destination, glm::ivec2 corner) const

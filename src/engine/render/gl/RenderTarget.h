@@ -10,7 +10,15 @@ namespace engine
 class RenderTarget
 {
 public:
-    RenderTarget(glm::ivec2 size, bool multisampled);
+    enum class Kind
+    {
+        Plain,
+        Multisampled,
+        // Blue first, as a software rasteriser's window is, so that copying to it needs no shader.
+        LikeWindow
+    };
+
+    RenderTarget(glm::ivec2 size, Kind kind);
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
     ~RenderTarget();
@@ -21,6 +29,8 @@ public:
     GLuint ColorTexture() const { return m_texture; }
     // Null stands for the window. The destination is left bound.
     void CopyTo(const RenderTarget* destination, GLbitfield buffers) const;
+    // Turns the picture over, and leaves the window bound.
+    void FlipToWindow() const;
     // Copies this at half its size, averaging the colours, with its lower left at `corner`. Both sides must be even.
     void ShrinkTo(const RenderTarget& destination, glm::ivec2 corner) const;
 

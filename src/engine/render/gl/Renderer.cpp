@@ -25,9 +25,13 @@ void Switch(GLenum feature, bool on)
 
 } // namespace
 
-Renderer::Targets::Targets(glm::ivec2 size, bool thrifty) : scene(thrifty ? size + size % 2 : size, false)
+Renderer::Targets::Targets(glm::ivec2 size, bool thrifty)
+    : scene(thrifty ? size + size % 2 : size, thrifty ? RenderTarget::Kind::LikeWindow : RenderTarget::Kind::Plain)
 {
-    (thrifty ? backdrop : multisampled).emplace(scene.Size(), !thrifty);
+    if (thrifty)
+        backdrop.emplace(scene.Size(), RenderTarget::Kind::LikeWindow);
+    else
+        multisampled.emplace(size, RenderTarget::Kind::Multisampled);
 }
 
 bool Renderer::IsSoftware()
@@ -40,7 +44,8 @@ bool Renderer::IsSoftware()
 
 Renderer::Renderer(bool thrifty) : m_thrifty(thrifty)
 {
-    glFrontFace(GL_CW);
+    m_toScene[1][1] = thrifty ? -1 : 1;
+    glFrontFace(thrifty ? GL_CCW : GL_CW);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
     // Colours are premultiplied, and blending leaves the alpha of the picture alone.
@@ -79,7 +84,7 @@ void Renderer::Draw(const FrameBuilder& frame, glm::ivec2 size)
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    DrawQuads(m_canvases, frame.Canvases(), Pass::Overlay);
+    DrawQuads(m_canvases, frame.Canvases(), Pass::Overlay, Mat4(1));
 }
 
 void Renderer::DrawScene(const FrameBuilder& frame)
@@ -98,12 +103,14 @@ void Renderer::DrawSceneThriftily(const FrameBuilder& frame)
     if (std::exchange(m_targets->backdropStamp, backdrop.PictureStamp()) != backdrop.PictureStamp())
         KeepBackdrop(backdrop);
     m_targets->backdrop->CopyTo(&m_targets->scene, ColorAndDepth);
+    glViewport(0, m_size.y % 2, m_size.x, m_size.y);
     DrawMoving(frame, Shaders::Kind::MarkedColor);
-    m_targets->scene.CopyTo(nullptr, GL_COLOR_BUFFER_BIT);
+    m_targets->scene.FlipToWindow();
 
+    glViewport(0, 0, m_size.x, m_size.y);
     m_patches.Upload(frame.SolidPatches());
     glBindTexture(GL_TEXTURE_2D, m_targets->scene.ColorTexture());
-    DrawTriangles(m_patches, Pass::Replace, Shaders::Kind::EdgeFilter);
+    DrawTriangles(m_patches, Pass::Replace, Shaders::Kind::EdgeFilter, Mat4(1));
 }
 
 // It is drawn at twice its size and shrunk. A quarter at a time fits in the scene, which is free until this is done.
@@ -114,11 +121,10 @@ void Renderer::KeepBackdrop(const Backdrop& backdrop)
     {
         const glm::ivec2 corner = quarter * scene.Size() / 2;
         scene.Bind();
-        glViewport(-2 * corner.x, -2 * corner.y, 2 * m_size.x, 2 * m_size.y);
+        glViewport(-2 * corner.x, 2 * (m_size.y % 2 - corner.y), 2 * m_size.x, 2 * m_size.y);
         DrawBackdrop(backdrop);
         scene.ShrinkTo(*m_targets->backdrop, corner);
     }
-    glViewport(0, 0, m_size.x, m_size.y);
 }
 
 void Renderer::DrawBackdrop(const Backdrop& backdrop)
@@ -134,21 +140,21 @@ void Renderer::DrawBackdrop(const Backdrop& backdrop)
     glDepthMask(GL_TRUE);
     glClear(ColorAndDepth);
 
-    DrawTriangles(m_sky, Pass::Overlay, Shaders::Kind::Color);
+    DrawTriangles(m_sky, Pass::Overlay, Shaders::Kind::Color, m_toScene);
     // The depth that is kept is one sample's, off the pixel's centre; this keeps it behind what lies on the scenery.
     glEnable(GL_POLYGON_OFFSET_FILL);
-    DrawTriangles(m_solidScenery, Pass::Solid, Shaders::Kind::Color, backdrop.WorldToClip());
+    DrawTriangles(m_solidScenery, Pass::Solid, Shaders::Kind::Color, m_toScene * backdrop.WorldToClip());
     glDisable(GL_POLYGON_OFFSET_FILL);
-    DrawTriangles(m_translucentScenery, Pass::Translucent, Shaders::Kind::Color, backdrop.WorldToClip());
+    DrawTriangles(m_translucentScenery, Pass::Translucent, Shaders::Kind::Color, m_toScene * backdrop.WorldToClip());
 }
 
 void Renderer::DrawMoving(const FrameBuilder& frame, Shaders::Kind solidShader)
 {
     m_solid.Upload(frame.Solid());
-    DrawTriangles(m_solid, Pass::Solid, solidShader);
+    DrawTriangles(m_solid, Pass::Solid, solidShader, m_toScene);
     m_translucent.Upload(frame.Translucent());
-    DrawTriangles(m_translucent, Pass::Translucent, Shaders::Kind::Color);
-    DrawQuads(m_sprites, frame.Sprites(), Pass::Translucent);
+    DrawTriangles(m_translucent, Pass::Translucent, Shaders::Kind::Color, m_toScene);
+    DrawQuads(m_sprites, frame.Sprites(), Pass::Translucent, m_toScene);
 }
 
 void Renderer::DrawTriangles(const Geometry& geometry, Pass pass, Shaders::Kind shader, const Mat4& view)
@@ -156,12 +162,12 @@ void Renderer::DrawTriangles(const Geometry& geometry, Pass pass, Shaders::Kind 
     if (geometry.IndexCount() == 0)
         return;
     Begin(pass);
-    m_shaders.Use(shader, &view[0][0]);
+    m_shaders.Use(shader, view);
     geometry.Draw(0, geometry.IndexCount());
     ++m_drawCalls;
 }
 
-void Renderer::DrawQuads(Geometry& geometry, const QuadBatch& batch, Pass pass)
+void Renderer::DrawQuads(Geometry& geometry, const QuadBatch& batch, Pass pass, const Mat4& view)
 {
     if (batch.Calls().empty())
         return;
@@ -170,7 +176,7 @@ void Renderer::DrawQuads(Geometry& geometry, const QuadBatch& batch, Pass pass)
     size_t firstIndex = 0;
     for (const auto& [texture, indices] : batch.Calls())
     {
-        m_shaders.Use(texture ? Shaders::Kind::TexturedQuad : Shaders::Kind::PlainQuad);
+        m_shaders.Use(texture ? Shaders::Kind::TexturedQuad : Shaders::Kind::PlainQuad, view);
         if (texture)
             m_textures.Bind(*texture);
         geometry.Draw(firstIndex, indices.size());

@@ -61,10 +61,13 @@ private:
     void KeepBackdrop(const Backdrop& backdrop);
     void DrawBackdrop(const Backdrop& backdrop);
     void DrawMoving(const FrameBuilder& frame, Shaders::Kind solidShader);
-    void DrawTriangles(const Geometry& geometry, Pass pass, Shaders::Kind shader, const Mat4& view = Mat4(1));
-    void DrawQuads(Geometry& geometry, const QuadBatch& batch, Pass pass);
+    void DrawTriangles(const Geometry& geometry, Pass pass, Shaders::Kind shader, const Mat4& view);
+    void DrawQuads(Geometry& geometry, const QuadBatch& batch, Pass pass, const Mat4& view);
 
     bool m_thrifty;
+    // From clip space to the scene's picture. A software window keeps its top row first, and a scene that does the
+    // same is copied to it ten times as fast.
+    Mat4 m_toScene{1};
     glm::ivec2 m_size{0};
     int m_drawCalls = 0;
     Shaders m_shaders;

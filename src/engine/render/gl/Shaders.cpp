@@ -23,6 +23,7 @@ constexpr const char* TriangleVertex = R"(
     })";
 
 constexpr const char* QuadVertex = R"(
+    uniform mat4 view;
     layout(location = 0) in vec4 position;
     layout(location = 1) in vec4 color;
     layout(location = 2) in vec2 uv;
@@ -32,7 +33,7 @@ constexpr const char* QuadVertex = R"(
     flat out float greyness;
     void main()
     {
-        gl_Position = position;
+        gl_Position = view * position;
         shade = color;
         place = uv;
         greyness = grey;
@@ -49,13 +50,14 @@ constexpr const char* MarkedColorFragment = R"(
     void main() { result = vec4(shade.rgb, 0.0); })";
 
 // Four taps find which way an edge runs, and two more blur along it. The mark counts as contrast, so an outline is
-// found even between colours that are equally bright.
+// found even between colours that are equally bright. The picture is upside down.
 constexpr const char* EdgeFilterFragment = R"(
     uniform sampler2D picture;
     out vec4 result;
     vec4 Tap(vec2 offset)
     {
-        return textureLod(picture, (gl_FragCoord.xy + offset) / vec2(textureSize(picture, 0)), 0.0);
+        vec2 place = (gl_FragCoord.xy + offset) / vec2(textureSize(picture, 0));
+        return textureLod(picture, vec2(place.x, 1.0 - place.y), 0.0);
     }
     void main()
     {
@@ -144,12 +146,11 @@ Shaders::Shaders()
     glReleaseShaderCompiler();
 }
 
-void Shaders::Use(Kind kind, const float* view) const
+void Shaders::Use(Kind kind, const Mat4& view) const
 {
     const Program& program = m_programs[static_cast<size_t>(kind)];
     glUseProgram(program.name);
-    if (view)
-        glUniformMatrix4fv(program.view, 1, GL_FALSE, view);
+    glUniformMatrix4fv(program.view, 1, GL_FALSE, &view[0][0]);
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <GLES3/gl3.h>
 
 #include <array>
@@ -14,7 +16,7 @@ class Shaders
 public:
     enum class Kind
     {
-        // These take Triangles, and a view.
+        // These take Triangles.
         Color,
         // Leaves an alpha of 0, by which EdgeFilter knows where to work.
         MarkedColor,
@@ -28,8 +30,7 @@ public:
     // Throws when one is refused.
     Shaders();
 
-    // The view is 16 numbers, or null for a program without one.
-    void Use(Kind kind, const float* view = nullptr) const;
+    void Use(Kind kind, const Mat4& view) const;
 
 private:
     struct Program

@@ -18,15 +18,21 @@ constexpr int MostPicturePixels = 6'000'000;
 
 } // namespace
 
-GLuint TextureStore::Create(GLenum format, glm::ivec2 size, int levels)
+GLuint TextureStore::CreateEmpty(bool mipmapped)
 {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
+}
+
+GLuint TextureStore::Create(GLenum format, glm::ivec2 size, int levels)
+{
+    const GLuint name = CreateEmpty(levels > 1);
+    glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
     return name;
 }
 

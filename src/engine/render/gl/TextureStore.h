@@ -15,7 +15,8 @@ namespace engine
 class TextureStore
 {
 public:
-    // An empty texture, left bound, that is filtered and does not repeat.
+    // A texture, left bound, that is filtered and does not repeat: without storage, and with it.
+    static GLuint CreateEmpty(bool mipmapped);
     static GLuint Create(GLenum format, glm::ivec2 size, int levels);
 
     // Drops the copies of textures that have gone, and those that no longer suit a screen of this height.
