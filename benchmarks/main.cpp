@@ -19,8 +19,9 @@ namespace
 
 // Followed by a figure's name and the floor's three numbers.
 constexpr const char* MeasureOption = "--measure";
+constexpr int FloorRuns = 5;
 
-std::optional<Floor> MeasureFloor()
+std::optional<Floor> RunFloor()
 {
     const auto program = Paths::ProgramFolder() / "hexleap-floor";
     int ends[2];
@@ -41,6 +42,26 @@ std::optional<Floor> MeasureFloor()
     floor.firstFrameSeconds -= start;
     floor.peakMebibytes /= 1024;
     return ran && numbers == 3 ? std::optional(floor) : std::nullopt;
+}
+
+// The median of each number, since one run may be lucky.
+std::optional<Floor> MeasureFloor()
+{
+    std::vector<Floor> runs;
+    while (runs.size() < FloorRuns)
+    {
+        const std::optional<Floor> run = RunFloor();
+        if (!run)
+            return std::nullopt;
+        runs.push_back(*run);
+    }
+    Floor floor;
+    for (const auto number : {&Floor::firstFrameSeconds, &Floor::frameMilliseconds, &Floor::peakMebibytes})
+    {
+        std::ranges::sort(runs, {}, number);
+        floor.*number = runs[FloorRuns / 2].*number;
+    }
+    return floor;
 }
 
 const Figure* FindFigure(std::string_view name)

@@ -5,7 +5,6 @@
 #include "Meters.h"
 #include "Player.h"
 
-#include "app/Client.h"
 #include "drive/Driver.h"
 #include "engine/core/Console.h"
 #include "engine/io/Paths.h"
@@ -71,8 +70,8 @@ const Figure SecondStart("start", [](const Floor& floor) {
 
     const double loading = ProgramLoadSeconds();
     const double start = NowSeconds() - loading;
-    Client client(servers.Options());
-    RunUntil(client.App(),
+    Player player(servers);
+    RunUntil(player.App(),
              [&] { return Driver::IsVisible(Player::LoginButton) || NowSeconds() > start + PatienceSeconds; });
     return Reading{NowSeconds() - start, 2.5 * floor.firstFrameSeconds};
 });

@@ -240,9 +240,10 @@ TEST(Drawing, QuadsAreClippedGreyedHoledAndFollowTheirTexture)
 
 TEST(Drawing, SceneryAndMovingModelsHideEachOtherAndHaveSmoothEdges)
 {
-    for (const auto smoothing : {Application::Smoothing::Full, Application::Smoothing::Thrifty})
+    using enum Application::Smoothing;
+    for (const auto& [smoothing, odd] : {std::pair{Full, 0}, {Thrifty, 0}, {Thrifty, 1}})
     {
-        Application application({.width = 200, .height = 100, .unseen = true, .smoothing = smoothing});
+        Application application({.width = 200 + odd, .height = 100 + odd, .unseen = true, .smoothing = smoothing});
         const auto scene = Make(R"({"MeshCombiner": {}, "children": [
           {"name": "Eye", "position": [0, 0, -10], "Camera": {"size": 5, "background": "#000"}},
           {"name": "Wall", "MeshRenderer": {"static": true, "shapes": [{"shape": "box", "size": [4, 4, 1], "color": "#00f", "lit": false}]}},

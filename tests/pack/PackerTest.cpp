@@ -84,6 +84,13 @@ TEST_F(Packer, SpritesArePremultipliedAndExtruded)
             EXPECT_EQ(reinterpret_cast<uint32_t*>(page)[(rect[1] + y) * width + rect[0] + x], colour) << name;
     }
     stbi_image_free(page);
+
+    int halfWidth = 0;
+    stbi_uc* half = stbi_load((folder / "data/builtin/Atlas/Kit-0.half.png").c_str(), &halfWidth, &height, nullptr, 4);
+    ASSERT_EQ(halfWidth, width / 2);
+    const auto red = index["sprites"]["Kit/Red"]["rect"].As<std::vector<int>>();
+    EXPECT_EQ(reinterpret_cast<uint32_t*>(half)[red[1] / 2 * halfWidth + red[0] / 2], 0x80000080U);
+    stbi_image_free(half);
 }
 
 TEST_F(Packer, RepackingGivesWhatAFreshPackGives)
