@@ -7,8 +7,9 @@
 
 #include "drive/Driver.h"
 #include "engine/core/Console.h"
+#include "engine/core/Service.h"
+#include "engine/core/System.h"
 #include "engine/io/Paths.h"
-#include "engine/scene/Component.h"
 
 #include <unistd.h>
 
@@ -24,18 +25,26 @@ namespace
 constexpr double PatienceSeconds = 20;
 constexpr double RestSeconds = 5;
 
-Routine QuitWhen(std::function<bool()> done)
+// Looks at the very end of each frame.
+class Watch final : public System
 {
-    while (!done())
-        co_await NextFrame;
-    Application::Quit();
-}
+public:
+    Watch() : System(Phase::Layout) {}
+
+    std::function<bool()> done;
+
+private:
+    void Tick() override
+    {
+        if (done())
+            Application::Quit();
+    }
+};
 
 // The game's own loop, in real time and drawing.
 void RunUntil(Application& application, std::function<bool()> done)
 {
-    const Tracked owner;
-    StartRoutine(owner, QuitWhen(std::move(done)));
+    Service<Watch>().done = std::move(done);
     application.Run();
     application.FinishDrawing();
 }
@@ -73,6 +82,10 @@ const Figure SecondStart("start", [](const Floor& floor) {
     Player player(servers);
     RunUntil(player.App(),
              [&] { return Driver::IsVisible(Player::LoginButton) || NowSeconds() > start + PatienceSeconds; });
+    // It may have come in a frame that was not drawn.
+    if (player.App().FramesDrawn() == 0)
+        player.App().Frame(0);
+    player.App().FinishDrawing();
     return Reading{NowSeconds() - start, 2.5 * floor.firstFrameSeconds};
 });
 

@@ -32,6 +32,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int DefaultFrameRate = 60;
 // After a stall the game skips ahead by no more than this many seconds.
 constexpr float LongestStep = 0.25f;
+// A start is a chain of steps that each wait for the next frame. This many frames are run at once, and not drawn.
+constexpr int HeadStartFrames = 4;
 // Blocks from this size up go back to the system when freed. Left alone, the C library raises the limit as it runs.
 constexpr int LargeBlockBytes = 128 * 1024;
 
@@ -75,6 +77,8 @@ void Application::StartGraphics()
 
 void Application::Run()
 {
+    for (int frame = 0; frame < HeadStartFrames; ++frame)
+        Frame(0, false);
     StartGraphics();
     auto last = Clock::now();
     while (!IsQuitting())
@@ -90,6 +94,8 @@ void Application::Run()
             PumpEvents();
             DrawIfChanged();
         }
+        if (IsQuitting())
+            return;
 
         // A still picture answers input at once; a moving one keeps its pace.
         const auto next = start + Clock::duration(std::chrono::seconds(1)) / TargetFrameRate();
