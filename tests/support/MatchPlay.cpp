@@ -105,7 +105,7 @@ void MatchPlay::Arrange(std::vector<Dragon> seat0, std::vector<Dragon> seat1)
 void MatchPlay::EnterPlacement()
 {
     if (!client)
-        LogIn();
+        LogIn(account);
     driver->Click("UIIndex/Panel_Button/Btn_Matching");
     AwaitPlacement();
 }
@@ -114,7 +114,7 @@ void MatchPlay::AwaitPlacement()
 {
     driver->WaitUntil("an opponent", [this] {
         servers.Pump(1);
-        return servers.HasMatch() && !Table().IsOver();
+        return servers.HasMatch(account) && !Table().IsOver();
     });
     driver->WaitUntil("the placement",
                       [] { return GameManager::Instance().m_GameStatus == GameStatus::stat_PutChess; });
@@ -176,7 +176,7 @@ void MatchPlay::Move(const standin::Route& route)
 {
     RequestMove(route);
     Settle();
-    if (Table().Turn() == servers.Seat())
+    if (Table().Turn() == MySeat())
         throw DriveError(Format("the move from {0},{1} to {2},{3} was not made", route.front().x, route.front().z,
                                 route.back().x, route.back().z));
 }

@@ -61,8 +61,9 @@ protected:
     // Whether the result screen, once it is there, shows a win.
     bool AwaitResult();
 
-    standin::Match& Table() { return servers.Match(); }
-    int OtherSeat() { return standin::OtherSeat(servers.Seat()); }
+    standin::Match& Table() { return servers.Match(account); }
+    int MySeat() { return servers.Seat(account); }
+    int OtherSeat() { return standin::OtherSeat(MySeat()); }
     // The server's piece in that formation slot, from 1.
     standin::Piece& PieceOf(int seat, int slot);
     static GameController& Controller();
@@ -73,6 +74,9 @@ protected:
 
     static constexpr const char* SkipButton = "UIBattle/OpList/Item_Skip/Skip";
     static constexpr const char* CancelButton = "UIBattle/OpList/Item_Cancel/Cancel";
+
+    // Whose match is meant.
+    std::string account = StandIn::DefaultAccount;
 
 private:
     void ChooseEntry(const std::string& toggle, const std::string& list, int id);

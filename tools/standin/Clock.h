@@ -9,6 +9,7 @@ class Clock
 public:
     // Starts at the local wall-clock time.
     Clock();
+    explicit Clock(double now) : m_now(now) {}
 
     void Advance(double seconds) { m_now += seconds; }
 

@@ -13,7 +13,7 @@ constexpr int FewItems = 3;
 } // namespace
 
 Server::Server(const ServerOptions& options)
-    : m_options(options), m_random(options.seed), m_accounts(options.dataDir / "accounts.json"),
+    : m_options(options), m_clock(options.clock), m_random(options.seed), m_accounts(options.dataDir / "accounts.json"),
       m_matchmaker(m_content, m_clock, m_random, options.match, std::bind_front(&Server::Post, this)),
       m_listener(options.host, options.gamePort, options.settings.frame_marker),
       m_accountService(options.host, m_listener.Port(), std::bind_front(&Server::LogIn, this))
@@ -128,7 +128,7 @@ bool Server::Connect(int connection, const CMD_MSG& message)
     packetcenter2c_player_connect_result reply;
     reply.mutable_resultinfo()->set_result(isGenuine ? e_rmt_success : e_rmt_pwd_error);
     reply.mutable_resultinfo()->set_servertime(m_clock.Stamp());
-    m_listener.Send(connection, Encode(reply));
+    Send(connection, Encode(reply));
     return true;
 }
 
@@ -161,6 +161,14 @@ void Server::Save()
     m_accounts.Save();
 }
 
+void Server::Send(int connection, const CMD_MSG& message)
+{
+    if (m_options.delay)
+        m_options.delay(connection, [this, connection, message] { m_listener.Send(connection, message); });
+    else
+        m_listener.Send(connection, message);
+}
+
 std::optional<int> Server::ConnectionOf(const Account& account) const
 {
     for (const auto& [connection, owner] : m_sessions)
@@ -174,14 +182,14 @@ std::optional<int> Server::ConnectionOf(const Account& account) const
 void Server::Post(const Account& account, const CMD_MSG& message)
 {
     if (const auto connection = ConnectionOf(account))
-        m_listener.Send(*connection, message);
+        Send(*connection, message);
 }
 
 void Server::Kick(Account& account)
 {
     if (const auto connection = ConnectionOf(account))
     {
-        m_listener.Send(*connection, Encode(packetw2c_player_kick()));
+        Send(*connection, Encode(packetw2c_player_kick()));
         m_loggedOut.insert(*connection);
         EndSession(*connection);
     }

@@ -19,8 +19,11 @@ struct ServerOptions
     std::filesystem::path dataDir;
     unsigned seed = 0;
     bool tutorialDone = false; // new accounts start past the tutorial, with a few of every item
+    Clock clock;               // what it reads at the start
     MatchOptions match;
     std::function<void(const CMD_MSG&)> onRequest; // sees every message that a client sends
+    // If set, it gets every message for a client as a call that sends it, to make later or never.
+    std::function<void(int connection, std::function<void()> send)> delay;
 };
 
 // The stand-in for the game's servers: joins the sockets to the accounts, the lobby and the matches.
@@ -57,6 +60,7 @@ private:
     bool ToLobby(Account& account, const CMD_MSG& message);
     template <class Request>
     bool ToMatchmaker(Account& account, const CMD_MSG& message);
+    void Send(int connection, const CMD_MSG& message);
     std::optional<int> ConnectionOf(const Account& account) const;
     void EndSession(int connection);
 

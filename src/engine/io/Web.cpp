@@ -40,7 +40,7 @@ public:
     std::shared_ptr<Connections> connections = std::make_shared<Connections>();
 
 private:
-    void Tick() override;
+    void Tick() override { Web::Poll(); }
 };
 
 bool IsLoopback(const std::string& url)
@@ -142,8 +142,9 @@ struct WebCall::Transfer
     bool done = false;
 };
 
-void WebSystem::Tick()
+void Web::Poll()
 {
+    Connections* const connections = Service<WebSystem>().connections.get();
     if (connections->pending == 0)
         return;
     int left = 0;

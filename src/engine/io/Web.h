@@ -79,6 +79,8 @@ std::string Escape(const std::string& text);
 
 // Whether any call awaits its reply.
 bool IsBusy();
+// Moves the calls along without waiting, as every frame does. Their owners hear of it in the next frame.
+void Poll();
 
 } // namespace Web
 

@@ -37,4 +37,10 @@ std::optional<CMD_MSG> Inbox::TakeMessage()
     m_hasMessage = !mNetEvents.empty();
     return message;
 }
+
+std::size_t Inbox::Size()
+{
+    const std::scoped_lock lock(m_actionLock, m_messageLock);
+    return mThreadEvents.size() + mNetEvents.size();
+}
 } // namespace hexleap

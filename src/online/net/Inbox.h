@@ -23,6 +23,8 @@ public:
 
     std::vector<Action> TakeActions();
     std::optional<CMD_MSG> TakeMessage();
+    // Of both queues together.
+    std::size_t Size();
 
 private:
     std::mutex m_actionLock;

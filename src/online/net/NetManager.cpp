@@ -64,6 +64,7 @@ void NetManager::OnLoginTCP()
     ConnectPlan plan{data.ip, data.port, std::move(*login), Const::Get().ReconnectTimes, timing};
     LoginSession::Reports reports{OnContinueReconnect, OnGiveUp, [this] { OnConnectionLost(); }};
     m_session = std::make_unique<LoginSession>(std::move(plan), m_inbox, std::move(reports));
+    ++m_sessionsMade;
 }
 
 void NetManager::OnCloseSocket()

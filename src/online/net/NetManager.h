@@ -36,6 +36,10 @@ public:
     void Close() { OnCloseSocket(); }
     void OnApplicaitonQuit() { Close(); }
     State GetState() const;
+    // Counts the calls of OnLoginTCP; 0 while the socket is closed.
+    int SessionNumber() const { return m_session ? m_sessionsMade : 0; }
+    // How many messages and reports await the next frame.
+    std::size_t Backlog() { return m_inbox.Size(); }
 
     void StartHeartBeat();
     void StopHeartBeat();
@@ -100,6 +104,7 @@ private:
     const std::thread::id mainThreadId = std::this_thread::get_id();
     NetListeners m_listeners;
     int hearBeatId = NoTimer;
+    int m_sessionsMade = 0;
     RoutineHandle m_reLogin;
 
     Inbox m_inbox; // ahead of the sessions, whose threads write to it
