@@ -50,7 +50,8 @@ void StoreTurn(const GameSceneInfo& table)
     if (const auto mover = DataManager::Instance().FindBySeat(table.curturn()))
         mover->m_fRoundTime = static_cast<float>(table.remainturntime());
 
-    int64_t round = 1;
+    // The turn under way counts; after the placement, the notice of the first turn adds it.
+    int64_t round = table.curstate() == TableState::Placing ? 0 : 1;
     for (const GameScenePlayer& player : table.playerlist())
         round += player.totalstep();
     // The turn may have gone and come back, which no hand-over would notice.

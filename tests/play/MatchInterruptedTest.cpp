@@ -49,6 +49,7 @@ TEST_F(Interrupted, AConnectionLostInThePlacement)
     BoardDriver::Drag(*driver, -2, -1, -2, -2);
     Settle();
     EXPECT_TRUE(ChessAt({-2, -2}));
+    EXPECT_EQ(GameManager::Instance().m_iRoundCount, 0);
 
     const auto effectsOnAStartTile = [] { return BoardController::m_Grid()->GetTile({-2, 0, -1})->m_ParticleList; };
     const auto placementLook = effectsOnAStartTile();

@@ -85,7 +85,6 @@ void ExpectLobbyScreens(const standin::Account& account)
     ASSERT_TRUE(Driver::IsVisible("UIIndex"));
     ExpectUnseen(
         {"UILogin", "UIMatch", "UIGame", "UIBattle", "UIBalance", "UIGameSetting", "UIGuideHelp", "UIGuide_Game"});
-    EXPECT_EQ(GameManager::Instance().m_isAnimation, 0);
     EXPECT_FALSE(GameManager::Instance().m_isWaitReply);
 
     ASSERT_TRUE(Driver::IsVisible("UITop"));

@@ -106,13 +106,12 @@ protected:
     void PlayAWhile()
     {
         const bool inLobby = Status() == GameStatus::stat_None && Driver::IsVisible("UIIndex");
-        const bool exploring = inLobby && tour.LacksLobbyPage() && GuideController::Instance().HasComplete;
         const int fidgeting = random.Pick(inLobby ? std::array{30, 90, 100} : std::array{10, 30, 90});
         const int restless = random.Between(50, 100);
         for (int deeds = random.Between(20, 120); deeds > 0; --deeds)
         {
             network.lagFrames = random.Between(0, m_worstLag);
-            if (random.Between(1, IsOvertime() ? std::min(m_mishapOdds, UsualOdds) : m_mishapOdds) == 1)
+            if (random.Between(1, IsOvertime() ? UsualOdds : m_mishapOdds) == 1)
                 Mishap();
             if (Application::IsQuitting())
                 Relaunch();
@@ -121,7 +120,7 @@ protected:
             else
                 FollowAccount();
 
-            if (exploring && random.Chance(25))
+            if (IsExploring() && random.Chance(IsOvertime() ? 90 : 25))
                 Player().ChangePage();
             else if (random.Chance(fidgeting))
                 Player().Fidget();
@@ -139,7 +138,7 @@ protected:
     void Check()
     {
         ++m_checks;
-        Console::Info("[check]");
+        Console::Info(Format("[check] still to reach: {0}", tour.Missing()));
         if (Application::IsQuitting())
             Relaunch();
         network.clockRuns = false;
@@ -194,6 +193,12 @@ protected:
 
 private:
     Monkey Player() { return {*driver, servers, random}; }
+
+    bool IsExploring() const
+    {
+        return tour.LacksLobbyPage() && GuideController::Instance().HasComplete && Status() == GameStatus::stat_None &&
+               Driver::IsVisible("UIIndex");
+    }
 
     void MakeAccount(const std::string& name, bool isNew)
     {
@@ -310,9 +315,11 @@ private:
 
     void CheckLobby()
     {
-        Within(Minute, "the lobby", [this] {
+        Within(Minute, "a lobby at rest", [this] {
             AwaitQuiet();
-            return Status() <= GameStatus::stat_Matching && SceneKit::m_ActiveScene() == SceneName::Index;
+            // The shop's wheel holds the gate while it turns.
+            return Status() <= GameStatus::stat_Matching && SceneKit::m_ActiveScene() == SceneName::Index &&
+                   GameManager::Instance().m_isAnimation == 0;
         });
         AwaitQuiet();
         tour.Note(Tour::Event::LobbyCompared);
@@ -334,7 +341,7 @@ TEST_P(RandomPlay, EndsInAWorkingLobby)
     {
         ASSERT_LT(SecondsPlayed(), (Minutes() + MostExtraMinutes) * Minute) << "never reached: " << tour.Missing();
         PlayAWhile();
-        if (random.Chance(60))
+        if (IsOvertime() || random.Chance(60))
             Check();
     }
     ASSERT_FALSE(HasFailure());
