@@ -225,6 +225,20 @@ void MutateStep(std::string& step, Dice& dice)
     step = ToStep(*message);
 }
 
+// Follows a message with several spoiled copies, each of which costs far less than a run of its own.
+void AddVolley(Lines& steps, Dice& dice)
+{
+    constexpr size_t VolleyBytes = 3000;
+    constexpr size_t MostCopies = 16;
+    const auto at = steps.begin() + static_cast<int>(dice.Below(steps.size()));
+    if (!ParseMessageStep(*at))
+        return;
+    Lines copies(std::min(VolleyBytes / at->size(), MostCopies), *at);
+    for (std::string& copy : copies)
+        MutateStep(copy, dice);
+    steps.insert(at + 1, copies.begin(), copies.end());
+}
+
 } // namespace
 
 std::unique_ptr<Message> ParseMessageStep(std::string_view line)
@@ -249,6 +263,8 @@ std::string MutateScript(const std::string& script, Dice& dice)
             steps.insert(steps.begin() + static_cast<int>(dice.Below(steps.size() + 1)), AnyStep(dice));
         else if (dice.OneIn(4))
             MutateOrder(steps, dice);
+        else if (dice.OneIn(4))
+            AddVolley(steps, dice);
         else
             MutateStep(steps[dice.Below(steps.size())], dice);
     }

@@ -127,5 +127,6 @@ extern "C" size_t LLVMFuzzerCustomCrossOver(const uint8_t* first, size_t firstSi
                                             size_t secondSize, uint8_t* out, size_t room, unsigned seed)
 {
     Dice dice(seed);
-    return Store(SpliceLines(AsText(first, firstSize), AsText(second, secondSize), dice), out, room);
+    const std::string spliced = SpliceLines(AsText(first, firstSize), AsText(second, secondSize), dice);
+    return Store(g_target->Mutate(spliced, dice), out, room);
 }
