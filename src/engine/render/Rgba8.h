@@ -12,7 +12,11 @@ namespace engine
 struct Rgba8
 {
     static Rgba8 From(Color c) { return {Byte(c.r * c.a), Byte(c.g * c.a), Byte(c.b * c.a), Byte(c.a)}; }
-    static uint8_t Byte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f); }
+    // Not std::clamp, which lets NaN through: the lighting of a model whose scale overflows gives that.
+    static uint8_t Byte(float channel)
+    {
+        return static_cast<uint8_t>(std::min(std::max(0.0f, channel), 1.0f) * 255 + 0.5f);
+    }
 
     uint8_t r = 0;
     uint8_t g = 0;
