@@ -36,6 +36,8 @@ constexpr float LongestStep = 0.25f;
 constexpr int HeadStartFrames = 4;
 // Blocks from this size up go back to the system when freed. Left alone, the C library raises the limit as it runs.
 constexpr int LargeBlockBytes = 128 * 1024;
+// The gaps between small blocks go back every so many drawn frames.
+constexpr int FramesBetweenTrims = 16;
 
 struct Conduct
 {
@@ -141,7 +143,8 @@ void Application::DrawIfChanged()
     Draw();
     m_window->Present();
     m_drawnChanges = Redraw::Count();
-    ++m_framesDrawn;
+    if (++m_framesDrawn % FramesBetweenTrims == 0)
+        malloc_trim(0);
 }
 
 void Application::Draw()

@@ -20,7 +20,7 @@ void Prepare(SourceFile& source, const Cache& cache)
     const std::string path = source.relative.string();
     if (path.ends_with(RecipeEnding))
     {
-        source.bytes = cache.Get("clip-1", source.bytes, [&] { return Synthesise(Recipe::Parse(source.bytes)); });
+        source.bytes = cache.Get("clip-2", source.bytes, [&] { return Synthesise(Recipe::Parse(source.bytes)); });
         source.relative.replace_extension().replace_extension(".wav");
     }
     else if (path.ends_with(".json") && !nlohmann::json::accept(source.bytes))

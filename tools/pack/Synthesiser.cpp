@@ -15,7 +15,7 @@ namespace
 {
 using Samples = std::vector<float>;
 
-constexpr int SampleRate = 32000;
+constexpr int SampleRate = 22050;
 const std::string Raw = " -t f32 -c 1 -r " + std::to_string(SampleRate) + " - ";
 // sox clips at 1, so whatever goes through it is kept well below.
 constexpr double Headroom = 0.25;

@@ -13,7 +13,7 @@ namespace engine
 // A sound, decoded from a WAV file to the mixer's format: 16-bit mono.
 struct AudioClip : Asset
 {
-    static constexpr int SampleRate = 32000;
+    static constexpr int SampleRate = 22050;
     static constexpr std::string_view Extension = ".wav";
     static AssetPtr<AudioClip> Decode(std::string bytes, std::string_view fileName);
 

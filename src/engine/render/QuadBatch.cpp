@@ -18,6 +18,13 @@ using Corner = QuadBatch::Corner;
 constexpr size_t MostClippedCorners = QuadBatch::MostCorners + 4;
 constexpr int StepsPerHoleCorner = 16;
 
+// As the shader does it for a texture.
+Color Greyed(Color color)
+{
+    const float brightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    return {brightness, brightness, brightness, color.a};
+}
+
 // A convex polygon that is being cut down to a rectangle.
 class Cutting
 {
@@ -170,7 +177,7 @@ void QuadBatch::Emit(const Texture* texture, std::span<const Corner> polygon)
     const size_t first = m_vertices.size();
     for (const Corner& corner : polygon)
     {
-        Rgba8 color = Rgba8::From(corner.color);
+        Rgba8 color = Rgba8::From(m_look == Look::Grey && !texture ? Greyed(corner.color) : corner.color);
         if (m_look == Look::Additive)
             color.a = 0;
         const Vec4 position = m_toClip[0] * corner.position.x + m_toClip[1] * corner.position.y + m_toClip[3];

@@ -176,7 +176,7 @@ void Renderer::DrawQuads(Geometry& geometry, const QuadBatch& batch, Pass pass, 
     size_t firstIndex = 0;
     for (const auto& [texture, indices] : batch.Calls())
     {
-        m_shaders.Use(texture ? Shaders::Kind::TexturedQuad : Shaders::Kind::PlainQuad, view);
+        m_shaders.Use(texture ? Shaders::Kind::TexturedQuad : Shaders::Kind::Color, view);
         if (texture)
             m_textures.Bind(*texture);
         geometry.Draw(firstIndex, indices.size());

@@ -72,12 +72,6 @@ constexpr const char* EdgeFilterFragment = R"(
         result = vec4((Tap(along).rgb + Tap(-along).rgb) * 0.5, 1.0);
     })";
 
-constexpr const char* PlainQuadFragment = R"(
-    in vec4 shade;
-    flat in float greyness;
-    out vec4 result;
-    void main() { result = vec4(mix(shade.rgb, vec3(dot(shade.rgb, vec3(0.3, 0.59, 0.11))), greyness), shade.a); })";
-
 // The bias prefers the sharper of two mipmap levels.
 constexpr const char* TexturedQuadFragment = R"(
     uniform sampler2D picture;
@@ -99,8 +93,10 @@ struct Sources
 
 // In the order of Shaders::Kind.
 constexpr Sources AllSources[] = {
-    {TriangleVertex, ColorFragment}, {TriangleVertex, MarkedColorFragment}, {TriangleVertex, EdgeFilterFragment},
-    {QuadVertex, PlainQuadFragment}, {QuadVertex, TexturedQuadFragment},
+    {TriangleVertex, ColorFragment},
+    {TriangleVertex, MarkedColorFragment},
+    {TriangleVertex, EdgeFilterFragment},
+    {QuadVertex, TexturedQuadFragment},
 };
 
 GLuint Attach(GLuint program, GLenum stage, const char* source)

@@ -16,13 +16,11 @@ class Shaders
 public:
     enum class Kind
     {
-        // These take Triangles.
         Color,
         // Leaves an alpha of 0, by which EdgeFilter knows where to work.
         MarkedColor,
         EdgeFilter,
-        // These take a QuadBatch.
-        PlainQuad,
+        // Only for a QuadBatch.
         TexturedQuad,
         Count
     };
