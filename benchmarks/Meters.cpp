@@ -1,5 +1,7 @@
 #include "Meters.h"
 
+#include "engine/core/Console.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,6 +99,28 @@ bool InChild(const std::function<int()>& work)
         _exit(work());
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+}
+
+double MeasureInChild(const std::function<double()>& work)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        throw std::runtime_error("no pipe can be opened");
+    double value = 0;
+    const bool measured = InChild([&] {
+                              bool written = false;
+                              engine::Console::Guard("A measurement", [&] {
+                                  value = work();
+                                  written = write(ends[1], &value, sizeof value) == sizeof value;
+                              });
+                              return written ? EXIT_SUCCESS : EXIT_FAILURE;
+                          }) &&
+                          read(ends[0], &value, sizeof value) == sizeof value;
+    close(ends[0]);
+    close(ends[1]);
+    if (!measured)
+        throw std::runtime_error("a measurement has failed");
+    return value;
 }
 
 } // namespace hexleap

@@ -21,5 +21,7 @@ double ResidentMebibytes();
 double PeakMebibytes();
 // Runs `work`, which gives an exit code, in a child process. True when that code is 0.
 bool InChild(const std::function<int()>& work);
+// The same for work that gives a number. Throws when it fails.
+double MeasureInChild(const std::function<double()>& work);
 
 } // namespace hexleap

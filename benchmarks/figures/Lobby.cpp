@@ -6,14 +6,13 @@
 #include "Player.h"
 
 #include "drive/Driver.h"
-#include "engine/core/Console.h"
 #include "engine/core/Service.h"
 #include "engine/core/System.h"
 #include "engine/io/Paths.h"
 
 #include <unistd.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <ctime>
 #include <stdexcept>
 
@@ -22,6 +21,7 @@ namespace hexleap
 namespace
 {
 
+constexpr int Starts = 5;
 constexpr double PatienceSeconds = 20;
 constexpr double RestSeconds = 5;
 
@@ -46,6 +46,9 @@ void RunUntil(Application& application, std::function<bool()> done)
 {
     Service<Watch>().done = std::move(done);
     application.Run();
+    // The end may have come in a frame that was not drawn.
+    if (application.FramesDrawn() == 0)
+        application.Frame(0);
     application.FinishDrawing();
 }
 
@@ -63,30 +66,26 @@ double ProgramLoadSeconds()
     return NowSeconds() - start;
 }
 
-const Figure SecondStart("start", [](const Floor& floor) {
-    const LocalServers servers;
-    // In another process, so that it leaves nothing behind but its files.
-    const auto firstStart = [&] {
-        int exitCode = EXIT_FAILURE;
-        Console::Guard("The first start", [&] {
-            Player(servers).Consent();
-            exitCode = EXIT_SUCCESS;
-        });
-        return exitCode;
-    };
-    if (!InChild(firstStart))
-        throw std::runtime_error("the first start fails");
-
+double SecondsToLoginForm(const LocalServers& servers)
+{
     const double loading = ProgramLoadSeconds();
     const double start = NowSeconds() - loading;
     Player player(servers);
     RunUntil(player.App(),
              [&] { return Driver::IsVisible(Player::LoginButton) || NowSeconds() > start + PatienceSeconds; });
-    // It may have come in a frame that was not drawn.
-    if (player.App().FramesDrawn() == 0)
-        player.App().Frame(0);
-    player.App().FinishDrawing();
-    return Reading{NowSeconds() - start, 2.5 * floor.firstFrameSeconds};
+    return NowSeconds() - start;
+}
+
+const Figure SecondStart("start", [](const Floor& floor) {
+    const LocalServers servers;
+    // Each start has its own process, and leaves nothing behind but its files.
+    MeasureInChild([&] {
+        Player(servers).Consent();
+        return 0;
+    });
+    std::vector<double> seconds(Starts);
+    std::ranges::generate(seconds, [&] { return MeasureInChild([&] { return SecondsToLoginForm(servers); }); });
+    return Reading{Percentile(seconds, 0.5), 2.5 * floor.firstFrameSeconds};
 });
 
 const Figure Idle("idle", [](const Floor&) {
