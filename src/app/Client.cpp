@@ -31,7 +31,11 @@ Application::Options WindowOptions(const ClientOptions& options)
                                "Images/Login/Island",
                                "Images/Login/Clouds",
                                "Images/Login/NearClouds",
-                               "Images/Login/Moon"};
+                               "Images/Login/Moon",
+                               "Images/Chess/Sprout",
+                               "Images/Chess/Cloud",
+                               "Images/Chess/Ember",
+                               "Images/Chess/Frost"};
     return window;
 }
 

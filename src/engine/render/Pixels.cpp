@@ -18,7 +18,7 @@ size_t ByteCount(glm::ivec2 size)
 
 } // namespace
 
-Pixels Pixels::Decode(std::string_view png)
+std::vector<Pixels> Pixels::Decode(std::string_view png, int levels)
 {
     glm::ivec2 size(0);
     const std::unique_ptr<uint8_t, decltype(&stbi_image_free)> decoded(
@@ -27,23 +27,26 @@ Pixels Pixels::Decode(std::string_view png)
         &stbi_image_free);
     if (!decoded)
         return {};
-    return {size, {decoded.get(), decoded.get() + ByteCount(size)}};
+    std::vector<Pixels> chain;
+    chain.push_back({size, {decoded.get(), decoded.get() + ByteCount(size)}});
+    while (std::ssize(chain) < levels && chain.back().size.x > 1 && chain.back().size.y > 1)
+        chain.push_back(chain.back().Halved());
+    return chain;
 }
 
-void Pixels::Halve()
+Pixels Pixels::Halved() const
 {
-    const ptrdiff_t right = size.x > 1 ? Channels : 0;
-    const ptrdiff_t below = size.y > 1 ? size.x * Channels : 0;
-    size = glm::max(size / 2, 1);
-    uint8_t* out = bytes.data();
-    for (ptrdiff_t y = 0; y < size.y; ++y)
+    Pixels half{size / 2, std::vector<uint8_t>(ByteCount(size / 2))};
+    const ptrdiff_t below = ptrdiff_t{size.x} * Channels;
+    uint8_t* out = half.bytes.data();
+    for (ptrdiff_t y = 0; y < half.size.y; ++y)
     {
         const uint8_t* in = bytes.data() + 2 * y * below;
-        for (int x = 0; x < size.x; ++x, in += right)
+        for (int x = 0; x < half.size.x; ++x, in += Channels)
             for (int channel = 0; channel < Channels; ++channel, ++in)
-                *out++ = static_cast<uint8_t>((in[0] + in[right] + in[below] + in[below + right] + 2) / 4);
+                *out++ = static_cast<uint8_t>((in[0] + in[Channels] + in[below] + in[below + Channels] + 2) / 4);
     }
-    bytes.resize(ByteCount(size));
+    return half;
 }
 
 } // namespace engine

@@ -12,10 +12,10 @@ namespace engine
 // A decoded picture: four bytes to a pixel, rows from the top. Any thread may make one.
 struct Pixels
 {
-    // Empty when the bytes are no picture.
-    static Pixels Decode(std::string_view png);
+    // The picture and its mipmap levels, `levels` at most. Empty when the bytes are no picture.
+    static std::vector<Pixels> Decode(std::string_view png, int levels);
     // Averages each block of four pixels.
-    void Halve();
+    Pixels Halved() const;
 
     glm::ivec2 size{0};
     std::vector<uint8_t> bytes;

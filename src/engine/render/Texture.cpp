@@ -16,6 +16,12 @@ namespace
 // Pictures are made for a screen 1620 high, so one of half that height needs only a quarter of their memory.
 constexpr int HalfDetailHeight = 810;
 
+// The padding of the atlas keeps sprites apart down to a quarter of their size.
+int LevelCount(bool halved)
+{
+    return halved ? 2 : 3;
+}
+
 } // namespace
 
 Texture::Texture(int width, int height)
@@ -41,14 +47,14 @@ void Texture::DecodeAhead(int screenHeight) const
     if (m_ahead.valid())
         return;
     m_aheadIsHalved = IsHalvedOn(screenHeight);
-    m_ahead = std::async(std::launch::async, Pixels::Decode, Read(m_aheadIsHalved));
+    m_ahead = std::async(std::launch::async, Pixels::Decode, Read(m_aheadIsHalved), LevelCount(m_aheadIsHalved));
 }
 
-Pixels Texture::TakePixels(bool halved) const
+std::vector<Pixels> Texture::TakeLevels(bool halved) const
 {
-    if (std::future<Pixels> ahead = std::move(m_ahead); ahead.valid() && m_aheadIsHalved == halved)
+    if (auto ahead = std::move(m_ahead); ahead.valid() && m_aheadIsHalved == halved)
         return ahead.get();
-    return Pixels::Decode(Read(halved));
+    return Pixels::Decode(Read(halved), LevelCount(halved));
 }
 
 std::string Texture::Read(bool halved) const

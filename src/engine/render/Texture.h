@@ -40,14 +40,14 @@ private:
     static bool IsHalvedOn(int screenHeight);
 
     void MarkRows(int from, int to);
-    Pixels TakePixels(bool halved) const;
+    std::vector<Pixels> TakeLevels(bool halved) const;
     std::string Read(bool halved) const;
 
     int m_width = 0;
     int m_height = 0;
     std::string m_file;
     std::vector<uint8_t> m_coverage;
-    mutable std::future<Pixels> m_ahead;
+    mutable std::future<std::vector<Pixels>> m_ahead;
     mutable bool m_aheadIsHalved = false;
     // The rows that the renderer has not seen yet.
     mutable int m_staleFrom = 0;

@@ -1,7 +1,6 @@
 #include "engine/render/gl/TextureStore.h"
 
 #include "engine/core/Console.h"
-#include "engine/render/Rgba8.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,9 +10,7 @@ namespace engine
 namespace
 {
 
-// The padding of the atlas keeps sprites apart down to this level.
-constexpr int LastLevel = 2;
-// What a match shows fits in this, so nothing is decoded twice during one.
+// At full detail. It is about what a match shows.
 constexpr int MostPicturePixels = 6'000'000;
 
 } // namespace
@@ -39,8 +36,8 @@ GLuint TextureStore::Create(GLenum format, glm::ivec2 size, int levels)
 void TextureStore::BeginFrame(int screenHeight)
 {
     ++m_frame;
-    const int firstLevel = Texture::IsHalvedOn(screenHeight) ? 1 : 0;
-    const bool detailChanged = std::exchange(m_firstLevel, firstLevel) != firstLevel;
+    const bool halved = Texture::IsHalvedOn(screenHeight);
+    const bool detailChanged = std::exchange(m_halved, halved) != halved;
     std::erase_if(m_copies, [&](const Copy& copy) {
         const bool stale = detailChanged || copy.identity.expired();
         if (stale)
@@ -100,25 +97,16 @@ GLuint TextureStore::CreateCoverage(const Texture& texture)
 
 GLuint TextureStore::CreatePicture(const Texture& texture) const
 {
-    Pixels pixels = texture.TakePixels(m_firstLevel > 0);
-    if (pixels.bytes.empty())
+    std::vector<Pixels> levels = texture.TakeLevels(m_halved);
+    if (levels.empty())
     {
         Console::Error(texture.m_file + ": the picture is damaged");
-        const GLuint clear = Create(GL_RGBA8, {1, 1}, 1);
-        const Rgba8 nothing;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &nothing);
-        return clear;
+        levels.push_back({{1, 1}, {0, 0, 0, 0}});
     }
 
-    const glm::ivec2& size = pixels.size;
-    const int levels = std::min(LastLevel - m_firstLevel + 1, std::max(size.x, size.y) >= 4 ? LastLevel + 1 : 1);
-    const GLuint name = Create(GL_RGBA8, size, levels);
-    for (int level = 0; level < levels; ++level)
-    {
-        if (level > 0)
-            pixels.Halve();
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
-    }
+    const GLuint name = Create(GL_RGBA8, levels.front().size, static_cast<int>(levels.size()));
+    for (int level = 0; const auto& [size, bytes] : levels)
+        glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
     return name;
 }
 

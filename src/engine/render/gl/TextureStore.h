@@ -40,8 +40,7 @@ private:
 
     std::vector<Copy> m_copies;
     uint64_t m_frame = 0;
-    // The most detailed mipmap level that is kept.
-    int m_firstLevel = 0;
+    bool m_halved = false;
 };
 
 } // namespace engine
