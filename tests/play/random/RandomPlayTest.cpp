@@ -2,6 +2,7 @@
 //
 // HEXLEAP_SEEDS=100-120 (or one number) plays other seeds than the usual ones, and HEXLEAP_MINUTES=30 for longer, in
 // game time. A seed always goes the same way; a failed one prints its log, with all that the player did.
+#include "board/ChessCell.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "framework/kinds/Currency.h"
@@ -196,7 +197,7 @@ private:
 
     bool IsExploring() const
     {
-        return tour.LacksLobbyPage() && GuideController::Instance().HasComplete && Status() == GameStatus::stat_None &&
+        return tour.NeedsLobby() && GuideController::Instance().HasComplete && Status() == GameStatus::stat_None &&
                Driver::IsVisible("UIIndex");
     }
 
@@ -287,9 +288,10 @@ private:
             return Within(10, "the client to be ready", [this] { return Table().GetSeat(MySeat()).ready; });
         Within(Minute, "the board to come to rest", [this] {
             AwaitQuiet();
+            if (!World::FindFirst<GameController>() || !Controller().IsIdle())
+                return false;
             // The tutorial holds the gate itself.
-            return World::FindFirst<GameController>() && Controller().IsIdle() &&
-                   (Table().IsTutorial() || !BoardDriver::Look().busy);
+            return Table().IsTutorial() || (!BoardDriver::Look().busy && !PutDownPiece());
         });
         if (Table().IsTutorial())
             return;
@@ -300,6 +302,15 @@ private:
         Agreement::ExpectMatchScreens(Table(), MySeat());
         if (Table().IsTurnOf(MySeat()) && random.Chance(50))
             ExpectMoveIsTaken();
+    }
+
+    // A piece that was let go beside the board stays in the hand. False when none is there.
+    bool PutDownPiece()
+    {
+        const Ref<ChessCell> held = Status() == GameStatus::stat_PutChess ? Controller().m_CurSelectCell : nullptr;
+        if (held && !Player().Dismiss())
+            Tap({0, 0});
+        return static_cast<bool>(held);
     }
 
     void ExpectMoveIsTaken()

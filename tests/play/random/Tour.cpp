@@ -47,9 +47,10 @@ void Tour::NoteScreens()
     });
 }
 
-bool Tour::LacksLobbyPage() const
+bool Tour::NeedsLobby() const
 {
-    return std::ranges::any_of(LobbyPages, [this](std::string_view page) { return m_owed.contains(page); });
+    return Lacks(Event::CutInLobby) || Lacks(Event::LobbyCompared) ||
+           std::ranges::any_of(LobbyPages, [this](std::string_view page) { return m_owed.contains(page); });
 }
 
 std::string Tour::Missing() const

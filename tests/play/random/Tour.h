@@ -27,7 +27,8 @@ public:
     void NoteScreens();
 
     bool Lacks(Event event) const { return m_owed.contains(NameOf(event)); }
-    bool LacksLobbyPage() const;
+    // A page or an event that only the lobby has.
+    bool NeedsLobby() const;
     // Empty once the tour is complete.
     std::string Missing() const;
 
