@@ -31,7 +31,7 @@ constexpr std::array Keys = {Key::Backspace, Key::Delete, Key::Enter, Key::Escap
                              Key::Home,      Key::End,    Key::A,     Key::C,      Key::V,   Key::X};
 // Pressed as often as the others, these would let nothing get far.
 constexpr std::array<std::string_view, 4> Drastic = {"Btn_Surrender", "Btn_LoginOut", "Btn_Matching", "Btn_Qualifying"};
-constexpr std::array<std::string_view, 3> WaysOut = {"Btn_Cancel", "Btn_Close", "Btn_Back"};
+constexpr std::array<std::string_view, 4> WaysOut = {"Btn_Cancel", "Btn_Close", "Btn_Back", "mask"};
 constexpr std::array PageButtons = {"UIIndex/Panel_MenuButtom/Btn_Bag",
                                     "UIIndex/Panel_MenuButtom/Btn_HandBook",
                                     "UIIndex/Panel_MenuButtom/Btn_Mall",

@@ -1,16 +1,20 @@
 // Seeded random play through the whole client, on a network that lags and fails.
 //
 // HEXLEAP_SEEDS=100-120 (or one number) plays other seeds than the usual ones, and HEXLEAP_MINUTES=30 for longer, in
-// game time. A seed always goes the same way; a failed one prints its log, with all that the player did.
+// game time. A seed always goes the same way; a failed one prints its log, with all that the player did, and
+// leaves a picture of its last frame.
 #include "board/ChessCell.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
+#include "framework/Messenger.h"
 #include "framework/kinds/Currency.h"
 #include "framework/kinds/SceneName.h"
 #include "framework/resources/SceneKit.h"
 #include "match/GameController.h"
 #include "match/GameManager.h"
+#include "online/net/NetManager.h"
 #include "online/player/DataManager.h"
+#include "online/protocol/Messages.h"
 #include "play/random/Agreement.h"
 #include "play/random/Monkey.h"
 #include "play/random/SteppedNetwork.h"
@@ -97,6 +101,12 @@ protected:
         std::cout << Format("Seed {0}: {1} s, {2} matches, {3} mishaps, {4} checks, {5} deeds\n", GetParam(),
                             SecondsPlayed(), servers.Player(Accounts[0]).games + servers.Player(Accounts[1]).games,
                             m_mishaps, m_checks, log.Count("[monkey"));
+        if (HasFailure() && driver)
+        {
+            const std::string file = Format("{0}random-play-{1}.png", testing::TempDir(), GetParam());
+            driver->Shot(file);
+            std::cout << "The last frame is in " << file << '\n';
+        }
         Stop();
     }
 
@@ -215,6 +225,30 @@ private:
         Start();
         Time::StepWallClockFrom(std::chrono::system_clock::from_time_t(servers.Now() + StampOrigin));
         network.Attach();
+        WatchForUnshownResults();
+    }
+
+    // A match that ends in the midst of a login shows no result, and the client learns what it paid at the next login.
+    void WatchForUnshownResults()
+    {
+        NetManager& net = NetManager::Instance();
+        net.AddNetListener<packetw2c_game_op_notify>(network, [this](const packetw2c_game_op_notify& notice) {
+            m_hasUnshownResult |= notice.optype() == GameNotice::Balance;
+        });
+        net.AddNetListener<packetw2c_ask_login_result>(network, [this](const auto&) { m_hasUnshownResult = false; });
+        Messenger::AddListener(EventName::OnGameStatusChange, network, [this](GameStatus, GameStatus status, int) {
+            m_hasUnshownResult &= status != GameStatus::stat_Balance;
+        });
+    }
+
+    void CatchUpOnResult()
+    {
+        if (!m_hasUnshownResult)
+            return;
+        network.Cut(0);
+        Within(Minute, "the new login", [this] { return !m_hasUnshownResult; });
+        AwaitQuiet();
+        driver->Step(1);
     }
 
     void Relaunch()
@@ -266,8 +300,11 @@ private:
     void Within(double seconds, const char* what, const std::function<bool()>& holds)
     {
         for (const double deadline = Time::Now() + seconds; !holds(); driver->Step(Moment))
+        {
+            tour.NoteScreens();
             if (Time::Now() > deadline)
                 throw DriveError(Format("gave up waiting for {0}", what));
+        }
     }
 
     void AwaitQuiet()
@@ -298,7 +335,8 @@ private:
 
         tour.Note(Tour::Event::BoardCompared);
         ExpectInSync();
-        Agreement::ExpectBelongings(servers.Player(account));
+        if (!m_hasUnshownResult)
+            Agreement::ExpectBelongings(servers.Player(account));
         Agreement::ExpectMatchScreens(Table(), MySeat());
         if (Table().IsTurnOf(MySeat()) && random.Chance(50))
             ExpectMoveIsTaken();
@@ -332,6 +370,7 @@ private:
             return Status() <= GameStatus::stat_Matching && SceneKit::m_ActiveScene() == SceneName::Index &&
                    GameManager::Instance().m_isAnimation == 0;
         });
+        CatchUpOnResult();
         AwaitQuiet();
         tour.Note(Tour::Event::LobbyCompared);
         Agreement::ExpectBelongings(servers.Player(account));
@@ -339,6 +378,7 @@ private:
     }
 
     std::string m_lastKnownAccount = account;
+    bool m_hasUnshownResult = false;
     int m_startedAt = 0;
     int m_mishapOdds = 0; // one in so many deeds
     int m_worstLag = 0;
