@@ -7,11 +7,12 @@
 #include "framework/utility/Encoding.h"
 #include "framework/utility/Text.h"
 #include "online/account/HttpHelper.h"
+#include "online/account/SDKManager.h"
 #include "online/handlers/Telling.h"
 #include "online/player/DataManager.h"
 #include "screens/Widgets.h"
 
-#include <algorithm>
+#include <array>
 
 namespace hexleap
 {
@@ -19,7 +20,6 @@ namespace
 {
 
 constexpr int AccountChannel = 0;
-constexpr std::array PlatformChannels{100001, 100002, 200001};
 
 constexpr float HalfTurnSeconds = 3;
 
@@ -101,7 +101,7 @@ void UILogin::_ShowLoginForm()
 {
     const int channel = Const::Get().CurChannel;
     m_Panel_Login->SetActive(channel == AccountChannel);
-    m_Panel_Login_TapTap->SetActive(std::ranges::count(PlatformChannels, channel) > 0);
+    m_Panel_Login_TapTap->SetActive(SDKManager::IsPlatformChannel(channel));
 
     if (!m_lightSpin.IsActive())
         m_lightSpin =

@@ -12,6 +12,12 @@ namespace hexleap
 {
 namespace
 {
+constexpr const char* Unreachable = "网络无法连接，请检查本地网络后再试";
+// The client reads no result code, so it can only name the likely cause of a refusal.
+constexpr const char* PasswordRefused = "登录失败，请检查账号和密码";
+constexpr const char* PlatformRefused = "登录失败，请稍后再试";
+constexpr const char* RegistrationRefused = "注册失败，请换一个账号再试";
+
 std::string PasswordDigest(const std::string& password)
 {
     return SaltedDigest(password, Settings::Get().password_salt);
@@ -40,7 +46,7 @@ Routine HttpHelper::Post(WebRequest request, Secrecy secrecy, ReplyHandler callb
     if (!reply.Ok())
     {
         Console::Info("Error While Sending: " + reply.error);
-        ShowUnreachable();
+        ShowFailure(Unreachable);
         co_return;
     }
     Console::Info("Received: " + (secrecy == Secrecy::Secret ? Format("({0} bytes)", reply.body.size()) : reply.body));
@@ -57,13 +63,14 @@ Routine HttpHelper::LoadDataFromServer(std::string path, ReplyHandler callback)
     callback(call.Reply().body);
 }
 
-void HttpHelper::PostLogin(std::string_view path, const WebForm& form, Action action)
+void HttpHelper::PostLogin(std::string_view path, const WebForm& form, const char* refusal, Action action)
 {
-    const auto store = [action = std::move(action)](const std::string& text) {
+    const auto store = [refusal, action = std::move(action)](const std::string& text) {
         const std::optional<LoginReply> login = ParseLoginReply(text);
         if (!login)
         {
             Console::Error("The account service did not answer with a login");
+            ShowFailure(refusal);
             return;
         }
         DataManager::Instance().SetLogin(login->accReal, login->token);
@@ -77,7 +84,8 @@ void HttpHelper::PostLogin(std::string_view path, const WebForm& form, Action ac
 void HttpHelper::LoginAccount(const std::string& acc, const std::string& pwd, Action action)
 {
     Console::Info("登录账号 " + acc);
-    PostLogin("/Acc/DefaultLogin.aspx", {{"acc", acc}, {"pwd", PasswordDigest(pwd)}}, std::move(action));
+    PostLogin("/Acc/DefaultLogin.aspx", {{"acc", acc}, {"pwd", PasswordDigest(pwd)}}, PasswordRefused,
+              std::move(action));
 }
 
 void HttpHelper::LoginAccount(const std::string& objectID, const std::string& deviceID, const std::string& channel,
@@ -85,7 +93,7 @@ void HttpHelper::LoginAccount(const std::string& objectID, const std::string& de
 {
     Console::Info(Format("登录账号 ID:{0} 设备号:{1} 渠道号:{2}", objectID, deviceID, channel));
     PostLogin("/Platform/TapLogin.aspx", {{"acc", objectID}, {"deviceID", deviceID}, {"channel", channel}},
-              [action = std::move(action)] {
+              PlatformRefused, [action = std::move(action)] {
                   DataManager::Instance().platform = "tap";
                   if (action)
                       action();
@@ -97,7 +105,7 @@ void HttpHelper::RegisterAccount(const std::string& acc, const std::string& pwd)
     const std::string record = RegistrationJson(acc, PasswordDigest(pwd));
     PostLogin("/Acc/RegeditAcc.aspx",
               {{"d1", Utility::EncodeBase64(record)}, {"d2", SaltedDigest(record, Settings::Get().signature_salt)}},
-              {});
+              RegistrationRefused, {});
 }
 
 void HttpHelper::ReportDeviceID()

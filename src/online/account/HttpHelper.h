@@ -45,7 +45,7 @@ private:
     };
 
     Routine Post(WebRequest request, Secrecy secrecy, ReplyHandler callback) const;
-    void PostLogin(std::string_view path, const WebForm& form, Action action);
-    static void ShowUnreachable();
+    void PostLogin(std::string_view path, const WebForm& form, const char* refusal, Action action);
+    static void ShowFailure(const std::string& notice);
 };
 } // namespace hexleap

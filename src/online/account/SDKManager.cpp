@@ -14,10 +14,15 @@ namespace
 constexpr std::array TapTapChannels{100001, 100002, 200001};
 }
 
+bool SDKManager::IsPlatformChannel(int channel)
+{
+    return std::ranges::count(TapTapChannels, channel) > 0;
+}
+
 void SDKManager::Init()
 {
     const int channel = Const::Get().CurChannel;
-    if (std::ranges::count(TapTapChannels, channel) > 0)
+    if (IsPlatformChannel(channel))
         SdkManagerList[channel] = std::make_unique<TapTapSdkManager>(std::make_unique<LocalLoginPlatform>());
     if (const auto sdk = SdkManagerList.find(channel); sdk != SdkManagerList.end())
     {

@@ -12,6 +12,9 @@ namespace hexleap
 class SDKManager : public SingletonMono<SDKManager>
 {
 public:
+    // Whether the players of that channel log in through the platform.
+    static bool IsPlatformChannel(int channel);
+
     void Init();
     bool HasInit() const { return CurChannelSDK != nullptr; }
 

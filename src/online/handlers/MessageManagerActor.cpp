@@ -21,7 +21,6 @@ namespace hexleap
 {
 namespace
 {
-
 std::span<const int> ParamList(const packetw2c_actor_rep& reply)
 {
     return {reply.paramlist().data(), static_cast<std::size_t>(reply.paramlist_size())};

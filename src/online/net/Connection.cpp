@@ -38,7 +38,7 @@ struct Connection::Socket
 };
 
 Connection::Connection(Inbox& inbox, std::function<void()> onLoss)
-    : m_inbox(inbox), m_onLoss(std::move(onLoss)), m_socket(std::make_unique<Socket>())
+    : m_inbox(inbox), m_onLoss(std::move(onLoss)), mClientSocket(std::make_unique<Socket>())
 {
 }
 
@@ -64,10 +64,10 @@ void Connection::BeginConnect(const ConnectPlan& plan)
     if (plan.port <= 0 || !std::in_range<std::uint16_t>(plan.port))
         throw std::invalid_argument("invalid port");
     const tcp::endpoint server(asio::ip::make_address_v4(plan.ip), static_cast<std::uint16_t>(plan.port));
-    m_socket->stream.open(tcp::v4());
-    m_socket->stream.set_option(tcp::no_delay(true));
-    m_socket->stream.async_connect(server, [this, plan](std::error_code error) { OnConnected(plan, error); });
-    m_threads.Start("NetCompletion", [this] { m_socket->completions.run(); });
+    mClientSocket->stream.open(tcp::v4());
+    mClientSocket->stream.set_option(tcp::no_delay(true));
+    mClientSocket->stream.async_connect(server, [this, plan](std::error_code error) { OnConnected(plan, error); });
+    m_threads.Start("NetCompletion", [this] { mClientSocket->completions.run(); });
 }
 
 void Connection::OnConnected(const ConnectPlan& plan, std::error_code error)
@@ -105,7 +105,7 @@ bool Connection::Receive()
 {
     const std::span<char> space = m_reader.Space();
     std::error_code error;
-    const std::size_t count = m_socket->stream.receive(asio::buffer(space.data(), space.size()), 0, error);
+    const std::size_t count = mClientSocket->stream.receive(asio::buffer(space.data(), space.size()), 0, error);
     if (m_stopped)
     {
         Console::Info("登出游戏网络断开");
@@ -125,8 +125,13 @@ bool Connection::Receive()
         return false;
     }
     if (status == FrameReader::Status::Complete)
-        m_inbox.Push(m_reader.Take());
+        OnRecvCmd();
     return true;
+}
+
+void Connection::OnRecvCmd()
+{
+    m_inbox.Push(m_reader.Take());
 }
 
 void Connection::Send(std::string frame)
@@ -135,7 +140,7 @@ void Connection::Send(std::string frame)
     if (m_state != ConnectionState::Connected)
         return;
     m_sendQue.emplace_back(std::move(frame));
-    m_cond.notify_all();
+    NotifyCanSend();
 }
 
 // Only starts a run of sends; each completion then takes the next frame itself.
@@ -162,8 +167,8 @@ void Connection::SendAsync()
 
 void Connection::ContinueSend()
 {
-    m_socket->stream.async_send(asio::buffer(m_curSend->GetBuf() + m_curSend->GetPos(), m_curSend->GetLen()),
-                                [this](std::error_code error, std::size_t count) { OnSendData(error, count); });
+    mClientSocket->stream.async_send(asio::buffer(m_curSend->GetBuf() + m_curSend->GetPos(), m_curSend->GetLen()),
+                                     [this](std::error_code error, std::size_t count) { OnSendData(error, count); });
 }
 
 void Connection::OnSendData(std::error_code error, std::size_t count)
@@ -190,14 +195,14 @@ void Connection::BeginDisconnect()
     if (m_state != ConnectionState::Connected)
         return;
     SetState(ConnectionState::Disconnect);
-    asio::post(m_socket->completions, [this] { OnBeginReconnect(); });
+    asio::post(mClientSocket->completions, [this] { OnBeginReconnect(); });
 }
 
 void Connection::OnBeginReconnect()
 {
     {
         const std::scoped_lock lock(m_lock);
-        m_socket->Shutdown();
+        mClientSocket->Shutdown();
     }
     if (!m_stopped)
         m_onLoss();
@@ -209,9 +214,9 @@ void Connection::Stop()
     if (m_stopped.exchange(true))
         return;
     if (m_state == ConnectionState::Connected)
-        asio::post(m_socket->completions, [this] { OnClose(); });
+        asio::post(mClientSocket->completions, [this] { OnClose(); });
     else
-        m_socket->End();
+        mClientSocket->End();
     SetState(ConnectionState::Disconnect);
 }
 
@@ -221,7 +226,7 @@ void Connection::OnClose()
     if (!m_curSend || m_curSend->IsFinish())
         FlushWithoutWaiting();
     m_sendQue.clear();
-    m_socket->End();
+    mClientSocket->End();
 }
 
 // A log-out sends its farewell and closes in one frame, before the send thread has woken.
@@ -229,7 +234,7 @@ void Connection::FlushWithoutWaiting()
 {
     for (const SendState& frame : m_sendQue)
     {
-        const auto socket = m_socket->stream.native_handle();
+        const auto socket = mClientSocket->stream.native_handle();
         if (std::cmp_not_equal(::send(socket, frame.GetBuf(), frame.GetLen(), MSG_DONTWAIT | MSG_NOSIGNAL),
                                frame.GetLen()))
             return;

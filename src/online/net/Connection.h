@@ -46,6 +46,8 @@ private:
     void OnConnected(const ConnectPlan& plan, std::error_code error);
     void OnMessage();
     bool Receive();
+    void OnRecvCmd();
+    void NotifyCanSend() { m_cond.notify_all(); }
     void SendThread();
     void OnSendData(std::error_code error, std::size_t count);
     void OnBeginReconnect();
@@ -72,7 +74,7 @@ private:
     std::deque<SendState> m_sendQue;
     std::optional<SendState> m_curSend;
 
-    std::unique_ptr<Socket> m_socket;
+    std::unique_ptr<Socket> mClientSocket;
     ThreadGroup m_threads; // last, so that the threads have ended before anything else goes
 };
 } // namespace hexleap

@@ -49,9 +49,14 @@ bool LoginSession::ConnectServer()
     }
     catch (const std::exception& error)
     {
-        Console::Error(Format("connect net error {0}", error.what()));
+        OnConnectError(error.what());
         return false;
     }
+}
+
+void LoginSession::OnConnectError(std::string_view err)
+{
+    Console::Error(Format("connect net error {0}", err));
 }
 
 void LoginSession::DropAttempt()

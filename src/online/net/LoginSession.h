@@ -41,6 +41,7 @@ public:
 private:
     void LoginTCP();
     bool ConnectServer();
+    static void OnConnectError(std::string_view err);
     void DropAttempt();
     bool PauseBeforeRetry();
     void Report(std::function<void()> report);

@@ -30,6 +30,6 @@ void NetManager::OnConnectionLost()
     OnCloseSocket();
     m_reLogin = After(ReLoginSeconds, [this] { OnLoginTCP(); });
     Audio::Instance().StopLoop(Const::AudioName::Normal::ui_warning);
-    UIPanelManager::Instance().ShowLoading(true, "与服务器断开连接，正在重新连接...", 0);
+    UIPanelManager::Instance().ShowLoading(true, Const::TEXT::Text_Disconnect, 0);
 }
 } // namespace hexleap

@@ -1,6 +1,7 @@
 #include "standin/net/AccountService.h"
 
 #include "framework/utility/Encoding.h"
+#include "online/account/ErrorCode.h"
 #include "standin/Names.h"
 
 #include <httplib.h>
@@ -13,13 +14,6 @@ namespace hexleap::standin
 
 namespace
 {
-enum AccountResult
-{
-    Success = 0,
-    BadAccount = 2,
-    BadPassword = 3,
-};
-
 constexpr std::size_t MaxAccountLength = 64;
 constexpr std::size_t DigestLength = 32;
 constexpr std::size_t MaxRequestBytes = 4096;
@@ -37,7 +31,7 @@ bool IsDigest(const std::string& text)
     return text.size() == DigestLength && text.find_first_not_of("0123456789ABCDEF") == std::string::npos;
 }
 
-void Reply(httplib::Response& response, AccountResult result, nlohmann::json fields = {})
+void Reply(httplib::Response& response, ErrorCode::Value result, nlohmann::json fields = {})
 {
     fields["result"] = result;
     response.set_content(fields.dump(), "application/json");
@@ -49,9 +43,9 @@ struct AccountService::Http
     void LogIn(const std::string& account, const std::string& digest, httplib::Response& response) const
     {
         if (const auto token = login(account, digest))
-            Reply(response, Success, {{"token", *token}, {"accReal", account}});
+            Reply(response, ErrorCode::Success, {{"token", *token}, {"accReal", account}});
         else
-            Reply(response, BadPassword);
+            Reply(response, ErrorCode::ERR_PWD);
     }
 
     void AddRoutes(const std::string& gameAddress)
@@ -65,20 +59,20 @@ struct AccountService::Http
             const std::string account = request.get_param_value("acc");
             const std::string digest = request.get_param_value("pwd");
             if (!IsAccountName(account))
-                return Reply(response, BadAccount);
+                return Reply(response, ErrorCode::ERR_ACC);
             if (!IsDigest(digest))
-                return Reply(response, BadPassword);
+                return Reply(response, ErrorCode::ERR_PWD);
             LogIn(account, digest, response);
         });
         // The request carries nothing but the platform's user id, so there is nothing to check it against.
         server.Post("/Platform/TapLogin.aspx", [this](const httplib::Request& request, httplib::Response& response) {
             const std::string user = request.get_param_value("acc");
             if (!IsAccountName(user))
-                return Reply(response, BadAccount);
+                return Reply(response, ErrorCode::ERR_ACC);
             LogIn(PlatformPrefix + user, "", response);
         });
         server.Post("/Acc/ActivationInfo.aspx",
-                    [](const httplib::Request&, httplib::Response& response) { Reply(response, Success); });
+                    [](const httplib::Request&, httplib::Response& response) { Reply(response, ErrorCode::Success); });
     }
 
     Login login;
