@@ -1,14 +1,9 @@
 #include "app/Client.h"
-#include "engine/io/Files.h"
-#include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
 #include "framework/Const.h"
 #include "framework/resources/UpdateManager.h"
 #include "support/GameWorld.h"
-
-#include <algorithm>
-#include <cstdlib>
-#include <sys/wait.h>
+#include "support/Program.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -56,16 +51,7 @@ TEST(Client, TheProgramAnswersABadOptionOrFileOrAMissingDisplayWithOneLine)
         {"", "no display"},
     };
     for (const auto& [arguments, complaint] : mistakes)
-    {
-        const auto output = folder / "output";
-        const std::string command = Format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '{0}' {1} 2>'{2}'",
-                                           (Paths::ProgramFolder() / "hexleap").string(), arguments, output.string());
-        const int status = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << arguments;
-        const std::string said = Files::Read(output).value_or("");
-        EXPECT_THAT(said, testing::HasSubstr(complaint));
-        EXPECT_EQ(std::ranges::count(said, '\n'), 1);
-    }
+        ExpectComplaint(RunProgram("hexleap", arguments), complaint);
 }
 
 } // namespace

@@ -325,6 +325,7 @@ TEST(Bots, FinishTheirGamesOnEveryMapWithoutActingDuringAPlayback)
                 for (Bot& bot : bots)
                 {
                     const double busyUntil = match.PlaybackEndsAt();
+                    bot.Load(0);
                     bot.Update(1, true);
                     ASSERT_TRUE(match.PlaybackEndsAt() == busyUntil || clock.Now() >= busyUntil);
                 }

@@ -47,7 +47,9 @@ std::string Hash(std::string_view secret, std::string_view salt)
 
 AccountStore::AccountStore(std::filesystem::path file) : m_file(std::move(file))
 {
-    std::filesystem::create_directories(m_file.parent_path());
+    const std::filesystem::path folder = m_file.parent_path();
+    if (std::error_code error; !std::filesystem::create_directories(folder, error) && error)
+        throw std::runtime_error("cannot make the data folder " + folder.string() + ": " + error.message());
     if (!std::filesystem::exists(m_file))
         return;
     const std::string damaged = "the account file " + m_file.string() + " is damaged: ";

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <csignal>
 #include <iostream>
 
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
     try
     {
         app.parse(argc, argv);
+        if (std::isnan(options.match.pace)) // which passes every check of a range
+            throw CLI::ValidationError("--pace", "not a number");
         if (options.dataDir.empty())
             options.dataDir = engine::Paths::DefaultUser("hexleap/standin");
         options.settings = Settings::Load(settings);

@@ -235,12 +235,13 @@ std::optional<ItemUse> Bot::Aim(const M_ItemFunctionCFG& item, const Piece& own,
 
 std::optional<SkillUse> Bot::Aim(const M_ChessSkillCFG& skill, const Piece& own) const
 {
-    const bool endsTurn = skill.ActionType == SkillAction::Charge || skill.ActionType == SkillAction::VoidWalk;
+    if (SkillAction::EndsTurn(skill.ActionType))
+        return std::nullopt;
     const bool teamIsRested = std::ranges::all_of(m_match.GetBoard().pieces, [&](const Piece& piece) {
         return piece.team != own.team || piece.vitality + piece.restore >= piece.maxVitality;
     });
     const bool onlyHeals = skill.ActionType == SkillAction::Heal || skill.ActionType == SkillAction::ExtraRestore;
-    if (endsTurn || (onlyHeals && teamIsRested) || own.vitality < skill.UseCostForce + SpareVitality)
+    if ((onlyHeals && teamIsRested) || own.vitality < skill.UseCostForce + SpareVitality)
         return std::nullopt;
     return SkillUse{skill.ID, own.unionId};
 }

@@ -23,6 +23,8 @@ struct SkillAction
     static constexpr int Glide = 4;
     static constexpr int Charge = 5; // ActionParam: the buff for an enemy that is hit
     static constexpr int VoidWalk = 6;
+
+    static constexpr bool EndsTurn(int action) { return action == Charge || action == VoidWalk; }
 };
 
 struct SkillUse

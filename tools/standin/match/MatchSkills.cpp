@@ -23,7 +23,7 @@ int Match::UseSkill(int seat, const SkillUse& use)
     reply.set_chessdyid(use.unionId);
     reply.set_costphy(skill->UseCostForce);
     AllowForPlayback(Playback::Cost + Playback::Gain);
-    Conclude(reply, skill->ActionType == SkillAction::Charge || skill->ActionType == SkillAction::VoidWalk);
+    Conclude(reply, SkillAction::EndsTurn(skill->ActionType));
     return e_rmt_success;
 }
 

@@ -229,10 +229,12 @@ void Matchmaker::PairQueue()
             if (m_clock.Now() >= *player.queuedAt + TutorialQueueSeconds)
                 StartMatch(player, nullptr);
         }
-        else if (Player* other = std::exchange(waiting, nullptr))
-            *other->queuedAt <= *player.queuedAt ? StartMatch(*other, &player) : StartMatch(player, other);
-        else
+        else if (!waiting)
             waiting = &player;
+        else if (*waiting->queuedAt <= *player.queuedAt)
+            StartMatch(*std::exchange(waiting, nullptr), &player);
+        else
+            StartMatch(player, std::exchange(waiting, nullptr));
     }
     if (waiting && m_clock.Now() >= *waiting->queuedAt + m_content.Value(Rule::BotJoinsAfter))
         StartMatch(*waiting, nullptr);

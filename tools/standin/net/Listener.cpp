@@ -119,7 +119,7 @@ Listener::Listener(const std::string& host, int port, const FrameMarker& marker)
     std::error_code error;
     const auto address = asio::ip::make_address_v4(host, error);
     if (error || !address.is_loopback())
-        throw std::runtime_error(host + " is not a loopback address");
+        throw std::runtime_error(host + " is not a loopback address of the form 127.x.x.x");
     m_sockets->marker = marker;
     m_sockets->acceptor = tcp::acceptor(m_sockets->io, {address, static_cast<unsigned short>(port)});
     m_sockets->Accept();
