@@ -1,3 +1,4 @@
+#include "engine/io/DeviceId.h"
 #include "framework/Const.h"
 #include "online/OnlineTest.h"
 #include "online/account/HttpHelper.h"
@@ -27,6 +28,7 @@ protected:
         peer.Listen();
         m_service.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
             const std::scoped_lock lock(m_lock);
+            EXPECT_EQ(request.get_header_value("Content-Type"), "application/x-www-form-urlencoded");
             m_requests.push_back(request.path + " " + request.body);
             response.status = m_status;
             response.set_content(m_reply, "text/plain");
@@ -84,6 +86,21 @@ TEST_F(Account, ALoginSendsADigestStoresTheSignAndLogsNoSecret)
         EXPECT_FALSE(log.Saw(secret)) << secret;
 }
 
+TEST_F(Account, RegistrationsCarryTheirFieldsInOrder)
+{
+    Service<Settings>().signature_salt = "seal";
+    http.RegisterAccount("龙~", "密码");
+    // The record is {"n1":"龙~","n2":"A0063991D56ED2E3EFC5B955D2A14030"}.
+    EXPECT_THAT(Settle(), ElementsAre("/Acc/RegeditAcc.aspx "
+                                      "d1=eyJuMSI6Ium%2BmX4iLCJuMiI6IkEwMDYzOTkxRDU2RUQyRTNFRkM1Qjk1NUQyQTE0MDMwIn0%3D"
+                                      "&d2=04614A58E63AB5A01AE0A54E5BF1025F"));
+    EXPECT_EQ(data.token, "secret-token");
+
+    Const::Get().CurChannel = 7;
+    http.ReportDeviceID();
+    EXPECT_THAT(Settle(), ElementsAre("/Acc/ActivationInfo.aspx deviceId=" + DeviceId() + "&channel=7"));
+}
+
 TEST_F(Account, AFailedLoginChangesNothing)
 {
     const auto logIn = [&] {
@@ -101,6 +118,7 @@ TEST_F(Account, AFailedLoginChangesNothing)
     logIn();
     http.server_ip = "127.255.255.254"; // nobody listens there
     logIn();
+    EXPECT_EQ(log.Count("登录失败，请稍后再试"), 5);
     EXPECT_EQ(log.Count("网络无法连接"), 2);
     EXPECT_EQ(data.token + data.accReal + data.sign + data.platform, "default");
     EXPECT_FALSE(log.Saw("secret-token"));

@@ -50,6 +50,23 @@ TEST(Protocol, BodiesLeaveOutDefaultsButKeepRecordsAndListElements)
               "18 01 5a 02 0a 00 68 02");
 }
 
+// The stand-in is built from the same .proto files, so only fixed bytes can notice that a tag has moved.
+TEST(Protocol, RequestsKeepTheTagsThatTheServersExpect)
+{
+    EXPECT_EQ(BodyOf<packetc2center_player_connect>(
+                  "connectInfo {account: 'a' token: 'b' sign: 'c' platform: 'd' channel: 'e'}"),
+              "12 0f 0a 01 61 12 01 62 1a 01 63 22 01 64 32 01 65");
+    EXPECT_EQ(BodyOf<packetc2w_use_skill_req>("skillId: 1 chessDyId: 2 param: 3 param2: 4"), "10 01 18 02 20 03 28 04");
+    EXPECT_EQ(BodyOf<packetc2w_use_item_req>("itemId: 1 moveParam {src {x: 2} dst {y: 3}} param: 4"),
+              "10 01 1a 08 0a 02 08 02 12 02 10 03 20 04");
+    EXPECT_EQ(BodyOf<packetc2w_actor_req>("opType: 1 param: 2 param2: 3 paramList: 4 str: 'a'"),
+              "10 01 18 02 20 03 28 04 32 01 61");
+    EXPECT_EQ(BodyOf<packetc2w_shop_turnable_req>("opType: 1 param: 2"), "10 01 18 02");
+    EXPECT_EQ(BodyOf<packetc2w_see_adv_req>("opType: 1 use: 2"), "10 01 18 02");
+    EXPECT_EQ(BodyOf<packetc2w_bag_item_use_req>("itemId: 1"), "10 01");
+    EXPECT_EQ(BodyOf<packetc2w_mails_req>("opType: 1 param: 'a' paramList: 'b'"), "10 01 1a 01 61 22 01 62");
+}
+
 TEST(Protocol, NamedIdsAreThoseOfTheMessageClasses)
 {
     const auto idsOf = [](const auto&... messages) { return std::vector<int>{messages.packet_id()...}; };

@@ -11,6 +11,7 @@
 #include "online/protocol/Messages.h"
 #include "screens/UIPanelManager.h"
 #include "support/Loopback.h"
+#include "support/NetProbe.h"
 #include "support/PlayThrough.h"
 
 #include <gmock/gmock.h>
@@ -132,6 +133,47 @@ TEST_F(LoginPlay, TheAccountFormRemembersTheNameButNeverThePassword)
     EXPECT_TRUE(Driver::IsVisible("UILogin/Panel_Login/Ipt_Pwd/Placeholder"));
 }
 
+TEST_F(LoginPlay, AWrongPasswordIsSaidAndCanBeCorrected)
+{
+    const std::string passwordField = "UILogin/Panel_Login/Ipt_Pwd";
+    servers.Player();
+    StartAndAccept();
+    driver->Wait(AccountForm);
+    driver->Type(passwordField, "typo");
+    SubmitLogin();
+    WaitForNotice("登录失败，请检查账号和密码");
+    EXPECT_EQ(log.TakeErrors("did not answer with a login"), 1);
+    ExpectLoggedOut();
+    EXPECT_FALSE(Preferences::HasKey("acc"));
+
+    driver->Erase(passwordField);
+    LogIn();
+}
+
+TEST_F(LoginPlay, TheSettingsScreenLogsOutOfTheGameAndOfThePlatform)
+{
+    const auto enter = [this] {
+        driver->Wait(PlatformForm);
+        driver->Click(PlatformStart);
+        WaitForLobby();
+    };
+    options.settings.channel.reset();
+    StartAndAccept();
+    driver->Wait(PlatformForm);
+    driver->Click(ConsentBox);
+    enter();
+    // Any other way back to the login screen leaves the platform's user signed in.
+    LogOut();
+    enter();
+    EXPECT_EQ(log.Count("当前未登录"), 1);
+
+    driver->Click("UIIndex/Panel_MenuTop/Btn_Setting");
+    driver->Click("UISetting/Frame/Btn_LoginOut");
+    driver->WaitUntil("the farewell", [this] { return !servers.Requests<packetc2w_leave_game>().empty(); });
+    enter();
+    EXPECT_EQ(log.Count("当前未登录"), 2);
+}
+
 TEST_F(LoginPlay, AnotherAccountFollowsALogOutWithoutASecondStartUp)
 {
     servers.Player("rich").Give(servers.Tables(), Currency::Coin, 7000);
@@ -153,7 +195,16 @@ TEST_F(LoginPlay, AKickLeadsToTheLoginScreenAndSaysWhy)
     WaitForNotice(Const::TEXT::Text_Relogin);
     driver->Step(2);
     ExpectLoggedOut();
+
+    // When the server hangs up behind the kick, the loss is seen first. Its re-login must not happen.
     LogIn();
+    const int connects = log.Count("开始连接服务器");
+    servers.Cut();
+    driver->WaitUntil("the loss", [this] { return log.Saw(Const::TEXT::Text_Disconnect); });
+    NetProbe().Receive<packetw2c_player_kick>("");
+    driver->Step(2);
+    ExpectLoggedOut();
+    EXPECT_EQ(log.Count("开始连接服务器"), connects);
 }
 
 TEST_F(LoginPlay, ARefusedLoginReturnsToTheFormAndSaysWhy)

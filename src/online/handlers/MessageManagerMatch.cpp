@@ -64,10 +64,8 @@ void OnMatchFound(const packetw2c_game_op_notify& notice)
     if (IsOpen<UIIndex>())
         return Tell(&UIIndex::OnMatchSucc);
 
-    UIPanelManager& panels = UIPanelManager::Instance();
-    panels.Open<UIMatch>();
-    for (const char* screen : {"UIBag", "UIShop", "UIHandbook", "UIPlayerInfo", "UISetting", "UISign", "UIMail"})
-        panels.Remove(screen);
+    UIPanelManager::Instance().Open<UIMatch>();
+    UIIndex::LeaveForMatch();
     Log::Error("uiIndex == null");
 }
 
