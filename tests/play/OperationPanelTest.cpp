@@ -1,6 +1,7 @@
 #include "board/ChessCell.h"
 #include "board/Grid3D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UI.h"
 #include "framework/config/ExcelDataManager.h"
 #include "framework/kinds/ItemFunctionType.h"
@@ -163,6 +164,20 @@ TEST_F(Operations, TheTutorialLetsNothingThroughThatItHasNotAskedFor)
     EXPECT_FALSE(Driver::Find(ItemToggle)->GetComponent<Toggle>()->IsOn()) << "the click it asks for must tick it";
     WaitForReplies();
     EXPECT_TRUE(servers.Requests<packetc2w_game_op_req>().empty());
+}
+
+TEST_F(Operations, TheMenuCoversThemAndTheOpenItemListCoversNoEmoji)
+{
+    EnterTurns();
+    driver->Click(ItemToggle);
+    driver->Step(0.3);
+    const Rect list = Canvas::BoundsOf(*Driver::Find(Format("{0}/ItemList", ItemToggle)));
+    EXPECT_TRUE(list.Intersection(Canvas::BoundsOf(*Driver::Find("UIGame/GameInfo/RightPanel/Head/Emoji"))).IsEmpty());
+
+    driver->Click("UIGame/Setting/Btn_Set");
+    EXPECT_THROW(driver->Click(SkipButton), DriveError);
+    driver->Click("UIGameSetting/Image/Btn_Close");
+    Pass();
 }
 
 class HudAtSize : public Operations, public testing::WithParamInterface<std::pair<int, int>>

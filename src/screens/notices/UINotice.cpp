@@ -36,19 +36,34 @@ Ref<Node> ShownCopy(const Node& model)
     return copy;
 }
 
+// Shows `str` on the first free copy of `model`, or on a new one, and counts that copy as busy.
+Ref<Node> TakeText(const Node& model, std::vector<Ref<Node>>& busy, std::vector<Ref<Node>>& free,
+                   const std::string& str)
+{
+    if (free.empty())
+        free.push_back(ShownCopy(model));
+    const Ref<Node> obj = busy.emplace_back(free.front());
+    free.erase(free.begin());
+    obj->SetActive(true);
+    obj->MoveToFront();
+    obj->GetComponent<CanvasGroup>()->SetAlpha(1);
+    obj->GetComponent<Text>()->SetText(str);
+    return obj;
+}
+
 } // namespace
 
 void UINotice::Init()
 {
     m_PanelType = UIPanelType::Pop;
-    m_jumpTexts.model = Find("Text_jump");
-    m_flashTexts.model = Find("Text_flash");
+    m_Text_Jump_ = Find("Text_jump");
+    m_Text_Flash_ = Find("Text_flash");
     m_PanelNotice_ = Find("PanelNotice");
     m_PanelReward_ = Find("PanelReward");
     m_PanelLvUp_ = Find("PanelLevelUp");
     BagPos = Find("Bag_pos");
     ItemPos = Find("Item_pos");
-    for (const Ref<Node>& model : {m_PanelReward_, m_PanelLvUp_, m_PanelNotice_, m_jumpTexts.model, m_flashTexts.model})
+    for (const Ref<Node>& model : {m_PanelReward_, m_PanelLvUp_, m_PanelNotice_, m_Text_Jump_, m_Text_Flash_})
         SetShown(*model, false);
 }
 
@@ -63,36 +78,17 @@ void UINotice::ShowNotice(const std::string& str)
     });
 }
 
-Ref<Node> UINotice::TextPool::Take(const std::string& str)
-{
-    if (free.empty())
-    {
-        const Ref<Node> copy = free.emplace_back(ShownCopy(*model));
-        copy->GetComponent<AnimationObject>()->callback = [this, copy] { GiveBack(copy); };
-    }
-    const Ref<Node> obj = busy.emplace_back(free.front());
-    free.erase(free.begin());
-    obj->SetActive(true);
-    obj->MoveToFront();
-    obj->GetComponent<CanvasGroup>()->SetAlpha(1);
-    obj->GetComponent<Text>()->SetText(str);
-    return obj;
-}
-
-void UINotice::TextPool::GiveBack(Ref<Node> obj)
-{
-    if (std::erase(busy, obj) > 0)
-        free.push_back(obj);
-}
-
 void UINotice::ShowJumpNotice(const std::string& str)
 {
-    m_jumpTexts.Take(str)->GetComponent<Animator>()->Play("JumpScore");
+    const Ref<Node> obj = TakeText(*m_Text_Jump_, m_BusyJumpObjs_, m_FreeJumpObjs_, str);
+    obj->GetComponent<AnimationObject>()->callback = [this, obj] { JumpObjCallback(obj); };
+    obj->GetComponent<Animator>()->Play("JumpScore");
 }
 
 void UINotice::ShowFlashNotice(const std::string& str, int outlineWidth, Color outlingColor)
 {
-    const Ref<Node> obj = m_flashTexts.Take(str);
+    const Ref<Node> obj = TakeText(*m_Text_Flash_, m_BusyFlashObjs_, m_FreeFlashObjs_, str);
+    obj->GetComponent<AnimationObject>()->callback = [this, obj] { FlashObjCallback(obj); };
     for (const auto& outline : obj->GetComponentsInChildren<Outline>(true))
     {
         outline->SetWidth(static_cast<float>(outlineWidth--));
@@ -101,23 +97,35 @@ void UINotice::ShowFlashNotice(const std::string& str, int outlineWidth, Color o
     obj->GetComponent<AnimationObject>()->DoFlash(1, Blinks);
 }
 
+void UINotice::JumpObjCallback(Ref<Node> obj)
+{
+    if (std::erase(m_BusyJumpObjs_, obj) > 0)
+        m_FreeJumpObjs_.push_back(obj);
+}
+
+void UINotice::FlashObjCallback(Ref<Node> obj)
+{
+    if (std::erase(m_BusyFlashObjs_, obj) > 0)
+        m_FreeFlashObjs_.push_back(obj);
+}
+
 void UINotice::StopAllJumpNotice()
 {
-    for (const Ref<Node>& obj : std::vector(m_jumpTexts.busy))
+    for (const Ref<Node>& obj : std::vector(m_BusyJumpObjs_))
     {
         // Not through the fading group, which would ignore a text that its clip has half faded.
         obj->SetActive(false);
         obj->GetComponent<Animator>()->Stop();
-        m_jumpTexts.GiveBack(obj);
+        JumpObjCallback(obj);
     }
 }
 
 void UINotice::StopAllFlashNotice()
 {
-    for (const Ref<Node>& obj : std::vector(m_flashTexts.busy))
+    for (const Ref<Node>& obj : std::vector(m_BusyFlashObjs_))
     {
         obj->GetComponent<AnimationObject>()->StopAll();
-        m_flashTexts.GiveBack(obj);
+        FlashObjCallback(obj);
     }
 }
 

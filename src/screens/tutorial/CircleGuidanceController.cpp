@@ -10,7 +10,6 @@ namespace hexleap
 namespace
 {
 
-constexpr float ShrinkTime = 0.3f;
 // Nearer than this the circle rests, so that a still screen need not be drawn again.
 constexpr float CloseEnough = 0.05f;
 
@@ -27,9 +26,9 @@ void CircleGuidanceController::RefreshMask()
 void CircleGuidanceController::OnLateUpdate()
 {
     const Rect bounds = TargetBounds();
-    const float radius = glm::length(bounds.Size()) * 0.5f;
-    if (glm::abs(radius - _currentRadius) > CloseEnough)
-        _currentRadius = SmoothDamp(_currentRadius, radius, _shrinkVelocity, ShrinkTime, Time::Delta());
+    _radius = glm::length(bounds.Size()) * 0.5f;
+    if (glm::abs(_radius - _currentRadius) > CloseEnough)
+        _currentRadius = SmoothDamp(_currentRadius, _radius, _shrinkVelocity, _shrinkTime, Time::Delta());
     GetComponent<Image>()->SetCircleHole(bounds.Center(), _currentRadius);
 }
 

@@ -12,6 +12,9 @@ private:
     void RefreshMask() override;
     void OnLateUpdate() override;
 
+    static constexpr float _shrinkTime = 0.3f;
+
+    float _radius = 0; // where it comes to rest
     float _currentRadius = 0;
     float _shrinkVelocity = 0;
 };

@@ -14,7 +14,7 @@ namespace hexleap
 namespace
 {
 
-// The row of the first match, in which no countdown runs.
+// The row of the first match.
 constexpr int MatchRowId = 2;
 
 } // namespace

@@ -69,7 +69,7 @@ public:
     tsl::ordered_map<GuideModuleType, int> GuideModuleCurStep;
     int CurStep = 0;
     bool HasComplete = false;
-    bool PauseGame = false; // the match's countdowns stand still
+    bool PauseGame = false; // the HUD's per-frame step rests
     Int3 m_GuideStart;      // the piece that must act next
     Int3 m_GuideEnd;        // and the tile it must go to
     bool hasReceived = false;

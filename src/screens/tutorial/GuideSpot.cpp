@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UI.h"
 #include "match/GameManager.h"
-#include "screens/UIPanelManager.h"
+#include "screens/UIAssetLoader.h"
 
 namespace hexleap
 {
@@ -38,8 +38,7 @@ void GuideSpot::Follow() const
 std::optional<Rect> GuideSpot::ControlBounds() const
 {
     // By its layer, because a panel is not registered yet while the tutorial that it triggers opens.
-    const UIPanelManager& panels = UIPanelManager::Instance();
-    for (const Ref<Node>& layer : {panels.m_NormalCanvas, panels.m_MenuCanvas})
+    for (const Ref<Node>& layer : {UIAssetLoader::ms_NormalCanvas(), UIAssetLoader::ms_MenuCanvas()})
     {
         if (const Ref<Node> control = layer->TryFind(m_control))
         {
