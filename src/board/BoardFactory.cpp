@@ -9,6 +9,7 @@
 #include "framework/Log.h"
 #include "framework/config/ExcelDataManager.h"
 #include "framework/resources/ResourceManager.h"
+#include "framework/resources/SceneKit.h"
 
 #include <optional>
 #include <stdexcept>
@@ -122,7 +123,10 @@ Ref<Cell> ResourceManager::InstantiateCellOnly(Grid3D& grid, Int3 index, const C
 void ResourceManager::LoadMap(const std::string& path, std::vector<ChessData> seatChess, Callback<> callback)
 {
     Log::Info("资源加载:{0}", path);
-    const auto build = [path, neutral = std::move(seatChess), done = std::move(callback)](AssetPtr<TextAsset> file) {
+    const auto build = [path, neutral = std::move(seatChess), done = std::move(callback),
+                        scene = SceneKit::m_ActiveScene()](AssetPtr<TextAsset> file) {
+        if (scene != SceneKit::m_ActiveScene())
+            return;
         const auto map = file ? Grid3DData::Parse(file->text, path) : std::nullopt;
         if (!map)
             return;

@@ -76,6 +76,7 @@ void GameManager::StartLoginOut(Callback<> callback)
 
 Routine GameManager::LoginOut(Callback<> callback)
 {
+    SceneKit::Instance().DropLoadingGameScene();
     co_await SceneKit::UnloadSceneAsync(SceneName::Game);
     if (SceneKit::m_ActiveScene() != SceneName::Index)
         Log::Info("Scene is not loaded : IndexScene");

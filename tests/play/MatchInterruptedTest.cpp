@@ -155,6 +155,24 @@ TEST_F(Interrupted, AMoveMadeWhileARejoinedBoardLoadsIsNotLost)
     Move(servers.Suggestion(1));
 }
 
+TEST_F(Interrupted, ALogOutWhileARejoinedBoardLoadsLeavesOnlyTheLogin)
+{
+    EnterTurns();
+    Start();
+    for (const char* stage : {"玩家游戏中", "初始化关卡"})
+    {
+        const int before = log.Count(stage);
+        SubmitLogin();
+        driver->WaitUntil(stage, [&] { return log.Count(stage) > before; });
+        LogOut();
+        driver->Step(2);
+        ASSERT_FALSE(Driver::IsVisible("UIGame")) << stage;
+        ASSERT_FALSE(BoardController::m_Grid()) << stage;
+    }
+    SubmitLogin();
+    Settle();
+}
+
 TEST_F(Interrupted, AKickInMidAnimationAndThenANewMatch)
 {
     EnterTurns();

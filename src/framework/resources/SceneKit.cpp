@@ -37,7 +37,13 @@ void SceneKit::AllowSceneActivation()
 
 void SceneKit::DropWaitingGameScene()
 {
-    if (!std::exchange(m_NeedWaitShow, false))
+    if (m_NeedWaitShow)
+        DropLoadingGameScene();
+}
+
+void SceneKit::DropLoadingGameScene()
+{
+    if (!std::exchange(m_NeedWaitShow, false) && !m_Callback_)
         return;
     m_AsyncOperation_ = nullptr;
     m_Callback_ = nullptr;

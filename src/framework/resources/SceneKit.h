@@ -18,6 +18,8 @@ public:
     void AllowSceneActivation();
     // Gives up a match scene that still waits for that.
     void DropWaitingGameScene();
+    // Gives up a match scene that is on its way, waiting or not.
+    void DropLoadingGameScene();
     // Any other scene. It drops a match scene that is still on its way. The callback ends with its owner.
     Ref<Async> LoadScene(const std::string& sceneName, const Tracked& owner, Callback<> onloadComplete);
     static Routine UnloadSceneAsync(std::string sceneName);
