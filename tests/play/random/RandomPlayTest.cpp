@@ -195,7 +195,7 @@ protected:
             return false;
         });
         Check();
-        ExpectMoveIsTaken();
+        ExpectMoveIsTaken(false);
     }
 
     standin::Random random{GetParam()};
@@ -339,7 +339,7 @@ private:
             Agreement::ExpectBelongings(servers.Player(account));
         Agreement::ExpectMatchScreens(Table(), MySeat());
         if (Table().IsTurnOf(MySeat()) && random.Chance(50))
-            ExpectMoveIsTaken();
+            ExpectMoveIsTaken(true);
     }
 
     // A piece that was let go beside the board stays in the hand. False when none is there.
@@ -351,11 +351,14 @@ private:
         return static_cast<bool>(held);
     }
 
-    void ExpectMoveIsTaken()
+    // Random dragging may have put the piece under a button or out of view. Then a pass must do.
+    void ExpectMoveIsTaken(bool mayPass)
     {
         network.clockRuns = false;
-        Within(10, "the player's move to be taken", [this] {
-            Player().PlayOn(account);
+        const double passFrom = Time::Now() + 10;
+        Within(20, "the player's move to be taken", [&] {
+            if (!(mayPass && Time::Now() > passFrom && Player().Click(SkipButton)))
+                Player().PlayOn(account);
             AwaitQuiet();
             return !Table().IsTurnOf(MySeat());
         });
