@@ -33,7 +33,8 @@ public:
 
     void Set(const std::string& key, json value)
     {
-        if (values[key] == value)
+        // 1.0 equals 1, but is not read as a whole number.
+        if (values[key] == value && !values[key].is_number_float())
             return;
         values[key] = std::move(value);
         Save();
