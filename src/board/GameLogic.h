@@ -2,6 +2,7 @@
 
 #include "board/BoardController.h"
 #include "board/Grid3D.h"
+#include "framework/kinds/Seat.h"
 #include "framework/kinds/Team.h"
 #include "online/protocol/MessagesFwd.h"
 
@@ -15,9 +16,6 @@ struct M_ChessSkillCFG;
 // The rules of the board as the client previews them, and the showing of moves that the server has decided.
 namespace GameLogic
 {
-
-// A seat that stands for nobody: its move shows and writes no score.
-inline constexpr int NoSeat = -1;
 
 constexpr bool IsPlayerTeam(int teamID)
 {

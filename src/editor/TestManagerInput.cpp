@@ -54,7 +54,7 @@ void TestManager::_MoveTo(const BoardCell& tile)
     const std::vector<Int3> path = GetMovePath(tile.GetIndex());
     if (path.empty())
         return;
-    GameLogic::MoveChessByPath(*this, path, GameLogic::NoSeat, 0, 0);
+    GameLogic::MoveChessByPath(*this, path, NoSeat, 0, 0);
     ClearChessEffect(true);
     // Which items have a target depends on where the pieces stand.
     uIBattleTest->UpdateItemBtn();

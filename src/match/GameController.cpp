@@ -6,11 +6,12 @@
 #include "board/MissionManager.h"
 #include "engine/render/Line.h"
 #include "engine/scene/Layer.h"
-#include "framework/Audio.h"
+#include "framework/AudioTool.h"
 #include "framework/Const.h"
 #include "framework/Log.h"
 #include "framework/Messenger.h"
 #include "framework/config/ExcelDataManager.h"
+#include "framework/config/FindRow.h"
 #include "framework/kinds/GameKey.h"
 #include "framework/kinds/LayerName.h"
 #include "match/AnimationManager.h"
@@ -18,41 +19,31 @@
 #include "match/GameManager.h"
 #include "match/GuideHooks.h"
 #include "online/player/DataManager.h"
+#include "online/player/Saturate.h"
+#include "online/protocol/Messages.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace hexleap
 {
 namespace
 {
 
-void PlayMusic(const char* tune)
-{
-    Audio::Instance().Play(tune, Audio::ChannelType::Backgroud);
-}
-
 // The sum of what each level from the first up to the last gives when it is left.
 Rewards RewardsForLevels(int fromLevel, int toLevel)
 {
-    using Limits = std::numeric_limits<int>;
     Rewards rewards;
     for (const auto& [level, row] : ExcelDataManager::ExcelM_LevelCFGs().GetAll())
         if (level >= fromLevel && level < toLevel)
-        {
-            int& count = rewards[row.ItemId];
-            count = static_cast<int>(std::clamp<int64_t>(int64_t{count} + row.ItemCount, 0, Limits::max()));
-        }
+            AddSaturating(rewards[row.ItemId], row.ItemCount);
     return rewards;
 }
 
 void GrantExperience(PlayerData& player, bool won)
 {
     const int key = won ? GameKey::WinExp : GameKey::LoseExp;
-    if (const M_GameKVCFG* row = ExcelDataManager::ExcelM_GameKVCFGs().GetById(key))
+    if (const M_GameKVCFG* row = FindRow(ExcelDataManager::ExcelM_GameKVCFGs(), key))
         player.AddExp(row->Value);
-    else
-        Log::Warning("M_GameKVCFG has no row {0}: the match gives no experience", key);
 }
 
 } // namespace
@@ -65,7 +56,7 @@ void GameController::OnStart()
     m_CameraController = GetComponent<CameraController>();
     _AddMsgListener();
     _AddEventListener();
-    PlayMusic(Const::AudioName::BG::music_bg_2);
+    AudioTool::PlayBackgroud(Const::AudioName::BG::music_bg_2);
     if (m_Grid())
         _OnLoadMissionComplete();
 }
@@ -166,13 +157,19 @@ void GameController::_OnReconnected(const packetw2c_game_op_rep& /*msg*/)
     _OnAnimationEnd();
 }
 
-Routine GameController::BalanceTimer(int winnerSeat, int winnerLevel)
+Routine GameController::BalanceTimer(packetw2c_game_op_notify msg)
 {
     co_await Seconds{Const::BalanceTimer};
-    // A new login may have led to the lobby meanwhile, whose scene is still to come.
-    if (GameManager::Instance().m_GameStatus != GameStatus::stat_WaitBalance)
+    // A new login may have led back to the table meanwhile, or to the lobby, whose scene is still to come.
+    GameManager& game = GameManager::Instance();
+    if (game.m_GameStatus != GameStatus::stat_WaitBalance && !game.IsMatchRunning())
         co_return;
-    GameManager::Instance().OnGameStatusChange(GameStatus::stat_Balance, winnerSeat);
+
+    if (!msg.has_player())
+        Log::Warning("The match has ended without a winner");
+    const int winnerSeat = msg.has_player() ? msg.player().seatindex() : NoSeat;
+    const int winnerLevel = msg.player().gamelevel();
+    game.OnGameStatusChange(GameStatus::stat_Balance, winnerSeat);
 
     PlayerData& me = LocalPlayer();
     const int startLv = me.m_iLevel;
@@ -198,7 +195,7 @@ void GameController::_OnGameExit(int param)
     GameManager::Instance().ClearGameData();
     GuideHooks::OnMatchLeft();
     _ReturnToLobby(param);
-    PlayMusic(Const::AudioName::BG::music_bg_1);
+    AudioTool::PlayBackgroud(Const::AudioName::BG::music_bg_1);
 }
 
 } // namespace hexleap

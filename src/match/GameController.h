@@ -56,8 +56,6 @@ private:
     using Queue = std::deque<std::shared_ptr<const Message>>;
 
     // GameController.cpp: the course of the match.
-    void _AddMsgListener();
-    void _RemoveMsgListener();
     void _AddEventListener();
     void _RemoveEventListener();
     void _OnGameStatusChange(GameStatus oldStat, GameStatus newStat, int param);
@@ -66,10 +64,11 @@ private:
     void _OnGameExit(int param);
     static void _OnPutChess();
     static void _OnGameing();
-    void _StartBalanceTimer(const packetw2c_game_op_notify& msg);
-    static Routine BalanceTimer(int winnerSeat, int winnerLevel);
+    static Routine BalanceTimer(packetw2c_game_op_notify msg);
 
     // GameControllerMessages.cpp: what the server sends, and the queues in which results wait.
+    void _AddMsgListener();
+    void _RemoveMsgListener();
     void _OnMessage_GameOpNotify(const packetw2c_game_op_notify& msg);
     void _OnMessage_GameOpRep(const packetw2c_game_op_rep& msg);
     void _OnMessage_UseSkillRep(const packetw2c_use_skill_rep& msg);
@@ -77,7 +76,7 @@ private:
     void _OnFirstMove(const packetw2c_game_op_notify& msg);
     void _OnPlaceSwapped(const packetw2c_game_op_notify& msg);
     static bool _AcceptResult(int result);
-    static bool _CanPlayResult();
+    static bool _IsBoardFree();
     void _OnAnimationEnd();
     bool _PlayNextResult();
 

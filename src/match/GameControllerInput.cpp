@@ -51,7 +51,7 @@ void GameController::OnUpdate()
 
 bool GameController::_IsInputBlocked() const
 {
-    return !_CanPlayResult() || UI::CatchesPointerAt(Service<Input>().PointerPosition()) ||
+    return !_IsBoardFree() || UI::CatchesPointerAt(Service<Input>().PointerPosition()) ||
            (m_CameraController && m_CameraController->IsDragingCamera());
 }
 

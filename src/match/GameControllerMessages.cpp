@@ -12,6 +12,7 @@
 #include "online/net/NetManager.h"
 #include "online/net/Requests.h"
 #include "online/player/DataManager.h"
+#include "online/player/Saturate.h"
 #include "online/protocol/Messages.h"
 
 namespace hexleap
@@ -118,7 +119,7 @@ void GameController::_OnFirstMove(const packetw2c_game_op_notify& msg)
     if (game.IsMyTurn())
         _OnShowOperation();
     Playback::StoreTimes(msg.srcplayer());
-    ++game.m_iRoundCount;
+    AddSaturating(game.m_iRoundCount, 1);
     game.OnGameStatusChange(GameStatus::stat_Gameing);
 }
 
@@ -154,9 +155,10 @@ void GameController::_OnMessage_GameOpRep(const packetw2c_game_op_rep& msg)
             SendGameOp(GameOp::QueryPositions);
         break;
     case GameOp::QueryPositions:
-        if (const Ref<Grid3D> grid = m_Grid())
+        // While a result is being shown, as after a double click on a tile, the board is behind on purpose.
+        if (IsIdle())
             for (const GameScenePlayer& record : msg.playerlist())
-                CheckPositions(*grid, record);
+                CheckPositions(*m_Grid(), record);
         break;
     case GameOp::Surrender:
         if (msg.result() == ResultCode::Success)
@@ -193,21 +195,24 @@ bool GameController::_AcceptResult(int result)
     return result == ResultCode::Success;
 }
 
-bool GameController::_CanPlayResult()
+bool GameController::_IsBoardFree()
 {
     return GameManager::Instance().m_isAnimation <= 0 && m_Grid();
 }
 
 bool GameController::IsIdle() const
 {
-    return _CanPlayResult() && m_MoveMsgList.empty() && m_UseSkillMsgList.empty() && m_UseItemMsgList.empty();
+    return _IsBoardFree() && m_MoveMsgList.empty() && m_UseSkillMsgList.empty() && m_UseItemMsgList.empty();
 }
 
 void GameController::_OnAnimationEnd()
 {
-    while (_CanPlayResult() && _PlayNextResult())
+    while (_IsBoardFree() && _PlayNextResult())
     {
     }
+    // The end needs no board, so that a match whose map cannot be loaded still has one.
+    while (GameManager::Instance().m_isAnimation <= 0 && !m_BalanceMsgList.empty())
+        StartRoutine(BalanceTimer(*TakeFirst(m_BalanceMsgList)));
 }
 
 // By kind, not by arrival.
@@ -219,19 +224,9 @@ bool GameController::_PlayNextResult()
         _OnHandleUseSkill(*TakeFirst(m_UseSkillMsgList));
     else if (!m_UseItemMsgList.empty())
         _OnHandleUseItem(*TakeFirst(m_UseItemMsgList));
-    else if (!m_BalanceMsgList.empty())
-        _StartBalanceTimer(*TakeFirst(m_BalanceMsgList));
     else
         return false;
     return true;
-}
-
-void GameController::_StartBalanceTimer(const packetw2c_game_op_notify& msg)
-{
-    if (!msg.has_player())
-        Log::Warning("The match has ended without a winner");
-    StartRoutine(
-        BalanceTimer(msg.has_player() ? msg.player().seatindex() : GameManager::NoSeat, msg.player().gamelevel()));
 }
 
 } // namespace hexleap

@@ -5,9 +5,9 @@
 #include "board/GameLogic.h"
 #include "framework/Audio.h"
 #include "framework/Const.h"
-#include "framework/Log.h"
 #include "framework/Messenger.h"
 #include "framework/config/ExcelDataManager.h"
+#include "framework/config/FindRow.h"
 #include "framework/kinds/ItemFunctionType.h"
 #include "match/AnimationManager.h"
 #include "match/CameraController.h"
@@ -16,6 +16,7 @@
 #include "match/Playback.h"
 #include "online/net/Coords.h"
 #include "online/player/DataManager.h"
+#include "online/player/Saturate.h"
 #include "online/protocol/Messages.h"
 
 namespace hexleap
@@ -27,7 +28,7 @@ constexpr int DidNotMove = 1;
 
 bool CarriesMove(const RecordList<CoordChess>& path)
 {
-    return !path.empty() && !(path.size() == 2 && ToTileIndex(path[0]) == ToTileIndex(path[1]));
+    return path.size() == 2 ? ToTileIndex(path[0]) != ToTileIndex(path[1]) : !path.empty();
 }
 
 template <class Reply>
@@ -41,7 +42,7 @@ void StoreTimesOf(const Reply& resp)
 
 void CountRound()
 {
-    ++GameManager::Instance().m_iRoundCount;
+    AddSaturating(GameManager::Instance().m_iRoundCount, 1);
     Messenger::Broadcast(EventName::OnGameUIEvent, EventType::TypeEvent_RoundChange, 0, 0);
 }
 
@@ -54,7 +55,7 @@ void GameController::_OnHandleMoveMsg(const packetw2c_game_op_notify& resp)
     const auto mover = Playback::SourceOf(resp);
     AnimationManager::Instance().StartAnimation();
     ClearChessEffect(true);
-    _PlayPath(resp, mover ? mover->m_iSeatIndex : GameLogic::NoSeat);
+    _PlayPath(resp, mover ? mover->m_iSeatIndex : NoSeat);
     if (resp.has_nextplayer())
         GameManager::Instance().SetCurPlayer(resp.nextplayer().playerindex());
     _ShowOperationForTurn();
@@ -82,7 +83,7 @@ void GameController::_PlayPath(const packetw2c_game_op_notify& resp, int seat)
         return;
     const PInfo& mover = resp.srcplayer();
     GameLogic::MoveChessByPath(*this, resp.path(), seat, mover.score(), mover.costphy());
-    Playback::AddExtraRestore(*chess, mover.restorephyex());
+    AddSaturating(chess->m_iVitRestoreEx, mover.restorephyex());
 }
 
 void GameController::_OnHandleUseSkill(const packetw2c_use_skill_rep& resp)
@@ -93,9 +94,7 @@ void GameController::_OnHandleUseSkill(const packetw2c_use_skill_rep& resp)
     const auto user = Playback::PlayerWithID(resp.playerid());
     if (user)
         user->m_hasUseSkill = true;
-    const M_ChessSkillCFG* skill = ExcelDataManager::ExcelM_ChessSkillCFGs().GetById(resp.skillid());
-    if (!skill)
-        Log::Warning("There is no skill {0}", resp.skillid());
+    const M_ChessSkillCFG* skill = FindRow(ExcelDataManager::ExcelM_ChessSkillCFGs(), resp.skillid());
 
     AnimationManager::Instance().StartAnimation();
     if (const Ref<ChessCell> chess = user && skill ? Playback::ChessOf(*user, resp.chessdyid()) : nullptr)
@@ -117,9 +116,7 @@ void GameController::_OnHandleUseItem(const packetw2c_use_item_rep& resp)
     const auto user = Playback::PlayerWithID(resp.playerid());
     if (user)
         user->m_hasUseItem = true;
-    const M_ItemFunctionCFG* item = ExcelDataManager::ExcelM_ItemFunctionCFGs().GetById(resp.itemid());
-    if (!item)
-        Log::Warning("There is no item function {0}", resp.itemid());
+    const M_ItemFunctionCFG* item = FindRow(ExcelDataManager::ExcelM_ItemFunctionCFGs(), resp.itemid());
     if (user && item && user->m_ItemList.contains(item->ID))
         user->UseItem(item->ID, 1);
     _AfterUse(EventType::TypeEvent_UseItem);

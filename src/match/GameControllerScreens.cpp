@@ -4,13 +4,13 @@
 #include "board/ChessCell.h"
 #include "framework/Const.h"
 #include "framework/config/ExcelDataManager.h"
+#include "framework/config/FindRow.h"
 #include "match/GameManager.h"
 #include "online/player/DataManager.h"
+#include "online/player/Saturate.h"
 #include "screens/UIPanelManager.h"
 #include "screens/match/UIBattle.h"
 #include "screens/match/UIGame.h"
-
-#include <limits>
 
 namespace hexleap
 {
@@ -26,10 +26,8 @@ constexpr int WarningOutline = 3;
 
 void GameController::_OnShowOperation()
 {
-    GameManager& game = GameManager::Instance();
     m_CurSkillCFG_ = nullptr;
     m_CurItemStep.cfg = nullptr;
-    game.m_isUsingSkil = game.m_isUsingItem = false;
 
     UIPanelManager& panels = UIPanelManager::Instance();
     if (!panels.Get<UIBattle>())
@@ -37,7 +35,7 @@ void GameController::_OnShowOperation()
     m_UIBattle_ = panels.Get<UIBattle>();
     if (!m_UIBattle_)
         return;
-    if (game.IsMyTurn())
+    if (GameManager::Instance().IsMyTurn())
         m_UIBattle_->OnShowPanel();
     else
         m_UIBattle_->Hide();
@@ -64,10 +62,9 @@ void GameController::_ShowNotice(const std::string& text)
 
 void GameController::_WarnOfNotMoving(PlayerData& mover)
 {
-    if (mover.m_iNotMoveCount < std::numeric_limits<int>::max())
-        ++mover.m_iNotMoveCount;
+    AddSaturating(mover.m_iNotMoveCount, 1);
     const int textID = &mover == &LocalPlayer() ? MyNotMovedText : OppNotMovedText;
-    const M_LanguageCFG* text = ExcelDataManager::ExcelM_LanguageCFGs().GetById(textID);
+    const M_LanguageCFG* text = FindRow(ExcelDataManager::ExcelM_LanguageCFGs(), textID);
     if (text && mover.m_iNotMoveCount < Const::Get().FailRound)
         UIPanelManager::Instance().ShowFlashNotice(Format(text->Content, mover.m_iNotMoveCount), WarningOutline,
                                                    Color::Black());

@@ -9,9 +9,9 @@
 #include "framework/utility/TimeStamps.h"
 #include "match/AnimationManager.h"
 #include "online/player/DataManager.h"
+#include "online/player/Saturate.h"
 
-#include <algorithm>
-#include <limits>
+#include <utility>
 
 namespace hexleap
 {
@@ -27,8 +27,7 @@ void EndTurnOf(PlayerData& player)
             grid->OnTeamRoundEnd(team);
     });
     for (auto item = player.m_ItemCold.begin(); item != player.m_ItemCold.end(); ++item)
-        if (item->second > std::numeric_limits<int>::min())
-            --item.value();
+        AddSaturating(item.value(), -1);
 }
 
 } // namespace
@@ -100,9 +99,7 @@ void GameManager::Reset()
 
 void GameManager::SynServerTime(int serverTimestamp)
 {
-    using Limits = std::numeric_limits<int>;
-    const int64_t offset = int64_t{serverTimestamp} - Utility::GetDeviceStampSeconds();
-    m_serverTimeDiffSeconds = static_cast<int>(std::clamp<int64_t>(offset, Limits::min(), Limits::max()));
+    m_serverTimeDiffSeconds = Saturate(int64_t{serverTimestamp} - Utility::GetDeviceStampSeconds());
     m_serverTimeDiffTicks = TimeManager::SecondToTicks(m_serverTimeDiffSeconds);
     StartDayTimer();
 }

@@ -3,6 +3,7 @@
 #include "framework/Callback.h"
 #include "framework/SingletonMono.h"
 #include "framework/kinds/GameStatus.h"
+#include "framework/kinds/Seat.h"
 #include "online/player/PlayerData.h"
 #include "online/protocol/MessagesFwd.h"
 
@@ -24,8 +25,6 @@ class CameraController;
 class GameManager : public SingletonMono<GameManager>
 {
 public:
-    static constexpr int NoSeat = -1;
-
     // The parameter of stat_None, with which the lobby opens.
     static constexpr int ToLobby = 0;
     static constexpr int ToLobbyAndMatchAgain = -1;
@@ -47,6 +46,9 @@ public:
 
     void AfterLoadMission();
 
+    // Leaves the match, if any, and returns to the login screen. The callback runs once that is there.
+    Routine LoginOut(Callback<> callback);
+    // Runs it on the manager, which outlives every screen that the log-out removes.
     void StartLoginOut(Callback<> callback = {});
     void ClearGameData();
     static void ClearAccountData();
@@ -79,7 +81,6 @@ private:
     // The other side plays on while the board of a rejoined match is still loading.
     void WatchForMissedResults();
     void OnMessage_GameOpRep(const packetw2c_player_kick& kick);
-    Routine LoginOut(Callback<> callback);
 
     bool m_missedResult = false;
 };

@@ -10,17 +10,13 @@
 #include "match/AnimationManager.h"
 #include "online/net/Coords.h"
 #include "online/player/DataManager.h"
+#include "online/player/Saturate.h"
 #include "online/protocol/Messages.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace hexleap::Playback
 {
 namespace
 {
-
-using GameLogic::NoSeat;
 
 AnimationManager& Timeline()
 {
@@ -235,13 +231,6 @@ void StoreTimes(const PInfo& info)
     DataManager::Instance().UpdatePlayerDataBySeatID(info.playerindex(), AttrType::RoundTime, info.remainturntime());
 }
 
-void AddExtraRestore(ChessCell& chess, int value)
-{
-    using Limits = std::numeric_limits<int>;
-    const int64_t sum = int64_t{chess.m_iVitRestoreEx} + value;
-    chess.m_iVitRestoreEx = static_cast<int>(std::clamp<int64_t>(sum, Limits::min(), Limits::max()));
-}
-
 void EndBuffs(const packetw2c_game_op_notify& notice)
 {
     ChangeChessBuffs(notice.buffs(), &ChessCell::OnRemoveBuff);
@@ -289,7 +278,7 @@ void ShowSkill(BoardController& board, const PlayerData& owner, ChessCell& user,
             GiveVitality(*chess, resp.resavestrength().value());
     for (const int unionID : resp.resstrengthrestore().heroid())
         if (const Ref<ChessCell> chess = ChessOf(owner, unionID))
-            AddExtraRestore(*chess, resp.resstrengthrestore().value());
+            AddSaturating(chess->m_iVitRestoreEx, resp.resstrengthrestore().value());
 
     const int seat = resp.has_srcplayer() ? resp.srcplayer().playerindex() : NoSeat;
     const int score = resp.srcplayer().score();

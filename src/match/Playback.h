@@ -32,7 +32,6 @@ Int3 StepTowards(Int3 from, Int3 to);
 // At once.
 
 void StoreTimes(const PInfo& info);
-void AddExtraRestore(ChessCell& chess, int value);
 void EndBuffs(const packetw2c_game_op_notify& notice);
 
 // As steps of the timeline.

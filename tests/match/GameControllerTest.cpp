@@ -1,11 +1,15 @@
 // The controller against what the stand-in never sends: results that pile up, refusals, and records that name nothing.
 #include "match/GameController.h"
 #include "board/ChessCell.h"
+#include "board/Grid3D.h"
+#include "board/MissionManager.h"
 #include "engine/render/Camera.h"
 #include "framework/Const.h"
 #include "framework/Messenger.h"
+#include "framework/resources/SceneKit.h"
 #include "match/CameraController.h"
 #include "match/GameManager.h"
+#include "online/net/Requests.h"
 #include "online/player/DataManager.h"
 #include "online/protocol/Messages.h"
 #include "support/MatchPlay.h"
@@ -30,13 +34,17 @@ protected:
     }
     static void Notice(const std::string& text) { Receive<packetw2c_game_op_notify>(text); }
     static int MyID() { return LocalPlayer().m_iPlayerID; }
+    static Vec3 OnTile(Hex cell)
+    {
+        return BoardController::m_Grid()->GetPositionCell({cell.x, TileLayer, cell.z}) + Vec3(0, 0.45f, 0);
+    }
 
     // Picks the piece up and keeps the button down over the middle of the board.
     void Lift(Hex cell)
     {
         Input& input = Service<Input>();
         input.PushButton(Camera::Main()->WorldToScreenPoint(ChessAt(cell)->GetNode().Position()), true);
-        input.PushMove(Camera::Main()->WorldToScreenPoint({0, 0.45f, 0}));
+        input.PushMove(Camera::Main()->WorldToScreenPoint(OnTile({0, 0})));
         driver->Step(0.1);
         ASSERT_TRUE(IsMarked({0, 0}));
         EXPECT_EQ(BoardDriver::Look().marks.size(), 1U);
@@ -77,6 +85,26 @@ TEST_F(MatchController, ADragIsEndedByARefusalASwapOrTheFirstMove)
     EXPECT_EQ(DataManager::Instance().m_OpponentInfo->m_iTeamID, Team::Two);
 }
 
+TEST_F(MatchController, APieceIsDroppedOnTheMarkedTileEvenAtItsRim)
+{
+    EnterPlacement();
+    const float radius = 0.44f * glm::distance(OnTile({-2, -2}), OnTile({-1, -2}));
+    std::optional<Vec3> rim;
+    for (int degrees = 0; degrees < 360 && !rim; degrees += 10)
+    {
+        const float angle = glm::radians(static_cast<float>(degrees));
+        const Vec3 point = OnTile({-2, -2}) + radius * Vec3(std::cos(angle), 0, std::sin(angle));
+        if (TileIndex(BoardController::m_Grid()->GetIndexByPosition(point)) != Int3{-2, TileLayer, -2})
+            rim = point;
+    }
+    ASSERT_TRUE(rim) << "no point of the tile rounds to its neighbour";
+
+    driver->DragBetween(Camera::Main()->WorldToScreenPoint(ChessAt({-2, -1})->GetNode().Position()),
+                        Camera::Main()->WorldToScreenPoint(*rim));
+    Settle();
+    EXPECT_TRUE(ChessAt({-2, -2}));
+}
+
 TEST_F(MatchController, ResultsThatPileUpPlayOneByOneAndByKind)
 {
     EnterTurns();
@@ -104,9 +132,86 @@ TEST_F(MatchController, ResultsThatPileUpPlayOneByOneAndByKind)
     EXPECT_TRUE(Driver::IsVisible("UIBalance"));
 }
 
+TEST_F(MatchController, TheResultOutlastsARejoinButNotALoginThatLeadsToTheLobby)
+{
+    EnterTurns();
+    Notice("opType: 3 player { seatIndex: 0 }");
+    driver->Step(Const::BalanceTimer - 2.0 / Driver::FramesPerSecond);
+    Receive<packetw2c_game_op_rep>(Format("opType: {0} result: 1", int{GameOp::QueryState}));
+    WaitForLobby();
+    EXPECT_FALSE(Driver::IsVisible("UIBalance"));
+    EXPECT_EQ(LocalPlayer().m_iExp, servers.Player().exp);
+
+    // Here the server still has the table when it is asked.
+    SendGameOp(GameOp::QueryState);
+    Settle();
+    Notice("opType: 6 srcPlayer {} nextPlayer { playerIndex: 1 }");
+    Notice("opType: 3 player { seatIndex: 0 }");
+    SendGameOp(GameOp::QueryState);
+    EXPECT_TRUE(AwaitResult());
+}
+
+TEST_F(MatchController, AMatchWhoseMapIsMissingStillEnds)
+{
+    log.AllowErrors("Mission99");
+    LogIn();
+    driver->Click("UIIndex/Panel_Button/Btn_Matching");
+    driver->WaitUntil("the match scene", [&] {
+        servers.Pump(servers.HasMatch() ? 0.01 : 1);
+        MissionManager::Instance().m_iMapID = 99;
+        return SceneKit::IsGameActive();
+    });
+    driver->Step(1);
+    Table().Surrender(1);
+    EXPECT_TRUE(AwaitResult());
+    driver->Click("UIBalance/Img_BG/Btn_Return");
+    WaitForLobby();
+    EXPECT_FALSE(Driver::IsVisible("UIMatch"));
+}
+
+TEST_F(MatchController, AMatchCalledOffInMidMoveLeavesNothingBehind)
+{
+    EnterTurns();
+    RequestMove(servers.Suggestion(0));
+    AwaitPlayback();
+    Notice(Format("opType: {0}", int{GameNotice::CalledOff}));
+    EXPECT_EQ(GameManager::Instance().m_isAnimation, 0) << "the lobby's shop would be locked";
+    EXPECT_EQ(GameManager::Instance().m_iCurRoundIndex, NoSeat);
+    EXPECT_EQ(GameManager::Instance().m_iRoundCount, 0);
+    WaitForLobby();
+}
+
+TEST_F(MatchController, TurnsThatBeginDuringTheIntroGetNoPlacementBanner)
+{
+    EnterPlacement();
+    Start();
+    SubmitLogin();
+    AwaitPlayback();
+    const int banners = log.Count("显示布阵UI");
+    Notice("opType: 2 srcPlayer { remainTurnTime: 30 }");
+    AwaitIdle();
+    EXPECT_EQ(log.Count("显示布阵UI"), banners);
+}
+
+TEST_F(MatchController, ALogOutEndsTheIntroAndCallsBackOnce)
+{
+    EnterPlacement();
+    Start();
+    SubmitLogin();
+    AwaitPlayback();
+    int callbacks = 0;
+    GameManager::Instance().StartLoginOut([&] { ++callbacks; });
+    driver->WaitUntil("the log-out", [&] { return callbacks > 0; });
+    GameManager::Instance().BeginPresentation();
+    driver->Step(2);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(GameManager::Instance().m_isAnimation, 1) << "the intro let go of a gate that was not its own";
+}
+
 TEST_F(MatchController, RecordsThatNameNothingAreSkippedAndTheTurnStillPasses)
 {
     EnterTurns();
+    GameManager::Instance().m_iRoundCount = std::numeric_limits<int>::max(); // as a rejoin may set it
     const std::string me = Format("result: 1 playerId: {0} ", MyID());
     const std::string far = "{ x: 2147483647 y: -2147483648 }";
     const std::function<void(const std::string&)> skill = Receive<packetw2c_use_skill_rep>;
@@ -134,6 +239,7 @@ TEST_F(MatchController, RecordsThatNameNothingAreSkippedAndTheTurnStillPasses)
           "opType: 10 buffs { playerId: 7 }", "opType: 6 path { x: 99 } path {} nextPlayer { playerIndex: 7 }"})
         Notice(text);
     Settle();
+    EXPECT_EQ(log.TakeErrors("has no row 7"), 2);
     EXPECT_EQ(DataManager::Instance().m_SeatID2Player.size(), 2U);
     EXPECT_EQ(GameManager::Instance().m_GameStatus, GameStatus::stat_Gameing);
 
@@ -150,6 +256,35 @@ TEST_F(MatchController, ARefusedMoveAsksForThePositionsAndOnlyLogsTheDifference)
     EXPECT_EQ(log.TakeErrors("多出棋子"), 2);
     EXPECT_FALSE(ChessAt({-1, -1}));
     EXPECT_EQ(Controller().m_CurSelectCell, ChessAt({-1, -2}));
+}
+
+TEST_F(MatchController, AMoveAskedForTwiceIsMadeOnceAndLogsNoDifference)
+{
+    EnterTurns();
+    // What two presses send when the second comes before the answer to the first.
+    for (int i = 0; i < 2; ++i)
+        SendGamePath(GameOp::Move, {{-1, PieceLayer, -2}, {-1, TileLayer, -1}});
+    driver->WaitUntil("the comparison", [&] { return log.Saw("packetw2c_game_op_rep optype:6"); });
+    Settle();
+    EXPECT_TRUE(ChessAt({-1, -1}));
+}
+
+TEST_F(MatchController, APanBoundMayBeZero)
+{
+    EnterTurns();
+    driver->Step(1);
+    CameraController& camera = *GameManager::Instance().m_CameraController;
+    const float step = glm::length(BoardController::m_Grid()->GetAxe(0));
+    const Vec2 middle = Service<Input>().ScreenSize() / 2.0f;
+    for (const int side : {-1, 1})
+    {
+        // From this home, the outermost tile of that side gives a bound of exactly 0.
+        camera.m_CurCamera->SetPosition({-OnTile({4 * side, 0}).x, 50, 0});
+        ASSERT_TRUE(camera.InitGridRange());
+        for (int i = 0; i < 8; ++i)
+            driver->DragBetween(middle, middle - Vec2(300 * side, 0));
+        EXPECT_NEAR(camera.m_CurCamera->Position().x, -side * step, 0.01);
+    }
 }
 
 TEST_F(MatchController, AMovingViewToursTheBoardFollowsTheMoverAndComesHome)

@@ -1,5 +1,7 @@
 // Every item and every skill, aimed by pointer and played back.
+#include "board/BoardCell.h"
 #include "board/ChessCell.h"
+#include "board/Grid3D.h"
 #include "framework/Const.h"
 #include "framework/kinds/BuffType.h"
 #include "match/GameController.h"
@@ -117,6 +119,7 @@ TEST_F(Tricks, EveryItem)
     NextTurn();
     UseItem(Vortex, {{2, 0}});
     EXPECT_EQ(LocalPlayer().m_iScore, 1);
+    EXPECT_TRUE(BoardController::m_Grid()->GetTile({2, 0, 1})->HasParticle(ParticleType::Score1_Team2_Occupy));
     EXPECT_FALSE(Driver::IsVisible("UIBattle"));
     NextTurn();
     EXPECT_TRUE(ChessAt({-1, 2})->CanMove());
