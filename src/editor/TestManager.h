@@ -27,6 +27,7 @@ public:
     // Selects a piece of the acting side and shows where it can go, or takes any piece as an item's first target.
     void OnSelectBall(Ref<ChessCell> chess);
     bool IsMyChess(const ChessCell& chess) const;
+    static Vec3 GetBezierPoint(float t, Vec3 start, Vec3 center, Vec3 end);
 
     std::vector<std::string> MissionList;
     int curIndex = 0; // the acting seat

@@ -65,6 +65,11 @@ bool TestManager::IsMyChess(const ChessCell& chess) const
     return chess.GetTeam() == GameLogic::Seat2Team(curIndex);
 }
 
+Vec3 TestManager::GetBezierPoint(float t, Vec3 start, Vec3 center, Vec3 end)
+{
+    return GameLogic::_GetBezierPoint(t, start, center, end);
+}
+
 void TestManager::OnSelectBall(Ref<ChessCell> chess)
 {
     if (!chess || _ChooseFirstTarget(*chess))
