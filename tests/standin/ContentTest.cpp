@@ -48,6 +48,7 @@ TEST(Tables, NameOnlyRowsThatExist)
     {
         EXPECT_EQ(content.ClassOf(id), ItemClass::Chess) << id;
         EXPECT_EQ(content.skills.contains(kind.SkillPassive), kind.MaxLevel > 0) << id;
+        EXPECT_EQ(kind.SkillInitiative.empty(), kind.MaxLevel == 0) << id << ": the bot picks an active skill";
         for (const int skill : kind.SkillInitiative)
             EXPECT_TRUE(content.skills.contains(skill)) << id;
     }
