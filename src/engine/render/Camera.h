@@ -19,8 +19,8 @@ public:
     void SetOrthographicSize(float size) { Change(m_size, size); }
     const AssetPtr<Sky>& GetSky() const { return m_sky; }
     void SetSky(AssetPtr<Sky> sky) { Change(m_sky, std::move(sky)); }
-    // Shown when there is no sky.
     bool IsOrthographic() const { return m_orthographic; }
+    // Shown when there is no sky.
     Color Background() const { return m_background; }
 
     Mat4 WorldToClip() const;

@@ -11,7 +11,6 @@ class MeshRenderer final : public Roster<MeshRenderer>
 {
 public:
     const AssetPtr<Model>& GetModel() const { return m_source.model; }
-    void SetModel(AssetPtr<Model> model) { Change(m_source.model, std::move(model)); }
     // Multiplies the model's colours; with an alpha below 1 all of it is translucent.
     Color Tint() const { return m_tint; }
     void SetTint(Color tint) { Change(m_tint, tint); }

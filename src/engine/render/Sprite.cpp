@@ -3,7 +3,6 @@
 #include "engine/core/Service.h"
 #include "engine/io/Resources.h"
 
-#include <algorithm>
 #include <map>
 
 namespace engine
@@ -47,21 +46,6 @@ AssetPtr<Sprite> Sprite::LoadBuiltin(std::string_view path)
     const Vec2 page(sprite->texture->Width(), sprite->texture->Height());
     sprite->uv = {Vec2(rect.x, rect.y + rect.w) / page, Vec2(rect.x + rect.z, rect.y) / page};
     return sprite;
-}
-
-std::vector<AssetPtr<Sprite>> Sprite::LoadSheet(std::string_view folder)
-{
-    std::vector<AssetPtr<Sprite>> sheet;
-    const AssetPtr<DataAsset> index = Service<Atlas>().index;
-    if (!index)
-        return sheet;
-    const std::string prefix = std::string(folder) + '/';
-    for (const Data& entry : index->data["sprites"].Members())
-        if (entry.Key().starts_with(prefix))
-            if (auto sprite = Resources::Load<Sprite>(entry.Key()))
-                sheet.push_back(std::move(sprite));
-    std::ranges::sort(sheet, {}, &Sprite::path);
-    return sheet;
 }
 
 } // namespace engine

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine
 {
@@ -16,8 +15,6 @@ namespace engine
 struct Sprite : Asset
 {
     static AssetPtr<Sprite> LoadBuiltin(std::string_view path);
-    // Every sprite below a folder, in the order of their paths.
-    static std::vector<AssetPtr<Sprite>> LoadSheet(std::string_view folder);
 
     // The last part of the path.
     std::string_view Name() const { return std::string_view(path).substr(path.rfind('/') + 1); }

@@ -4,8 +4,6 @@
 #include "engine/render/SoftDot.h"
 #include "engine/scene/Fields.h"
 
-#include <utility>
-
 namespace engine
 {
 
@@ -14,20 +12,14 @@ void SpriteRenderer::Describe(Fields& field)
     field("sprite", m_sprite);
     field("size", m_size);
     field("tint", m_tint);
-    field("facing", m_facing, {"camera", "up", "node"});
     field("additive", m_additive);
 }
 
 void SpriteRenderer::Paint(QuadBatch& batch, Quat cameraRotation) const
 {
     Mat4 transform = GetNode().WorldMatrix();
-    if (m_facing == Facing::Up)
-        std::swap(transform[1], transform[2]);
-    else if (m_facing == Facing::Camera)
-    {
-        transform[0] = Vec4(cameraRotation * Vec3(glm::length(transform[0]), 0, 0), 0);
-        transform[1] = Vec4(cameraRotation * Vec3(0, glm::length(transform[1]), 0), 0);
-    }
+    transform[0] = Vec4(cameraRotation * Vec3(glm::length(transform[0]), 0, 0), 0);
+    transform[1] = Vec4(cameraRotation * Vec3(0, glm::length(transform[1]), 0), 0);
     const Sprite& sprite = OrSoftDot(m_sprite);
     batch.SetTransform(transform);
     batch.SetLook(m_additive ? QuadBatch::Look::Additive : QuadBatch::Look::Normal);

@@ -8,19 +8,10 @@ namespace engine
 
 class QuadBatch;
 
-// A picture in the 3D scene, centred on its node.
+// A picture in the 3D scene, centred on its node and facing the camera.
 class SpriteRenderer final : public Roster<SpriteRenderer>
 {
 public:
-    enum class Facing
-    {
-        Camera,
-        // Lying in the node's x and z, its top toward +z.
-        Up,
-        // Standing in the node's x and y.
-        Node
-    };
-
     void SetSprite(AssetPtr<Sprite> sprite) { Change(m_sprite, std::move(sprite)); }
     Color Tint() const { return m_tint; }
     void SetTint(Color tint) { Change(m_tint, tint); }
@@ -33,7 +24,6 @@ private:
     AssetPtr<Sprite> m_sprite;
     Vec2 m_size{1};
     Color m_tint;
-    Facing m_facing = Facing::Camera;
     bool m_additive = false;
 };
 
