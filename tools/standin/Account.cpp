@@ -86,7 +86,8 @@ bool Account::Take(int item, int count)
 {
     if (Count(item) < count)
         return false;
-    if ((items[item] -= count) == 0)
+    items[item] -= count;
+    if (items[item] == 0)
         items.erase(item);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "standin/AccountStore.h"
 
+#include "engine/core/Format.h"
 #include "engine/io/Files.h"
 #include "framework/utility/Encoding.h"
 
@@ -69,7 +70,7 @@ AccountStore::AccountStore(std::filesystem::path file) : m_file(std::move(file))
     {
         const bool idIsSound = account.playerId >= FirstPlayerId && account.playerId < MaxPlayerId;
         if (!idIsSound || !ids.insert(account.playerId).second || account.level < 1 || account.daysSigned < 0)
-            throw std::runtime_error(damaged + "account " + name + " has an impossible value");
+            throw std::runtime_error(engine::Format("{0}account {1} has an impossible value", damaged, name));
     }
 }
 

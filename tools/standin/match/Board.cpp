@@ -148,6 +148,7 @@ std::vector<Route> Board::Routes(const Piece& mover, int budget) const
 
     ways.erase(mover.at);
     std::vector<Route> routes;
+    routes.reserve(ways.size());
     for (auto& [cell, way] : ways)
         routes.push_back(std::move(way.route));
     return routes;
