@@ -45,15 +45,20 @@ ChessData Cell::GetInfo() const
     return info;
 }
 
+void Cell::Initialize(Int3 gridIndex, Ref<Grid3D> parent)
+{
+    m_Parent = parent;
+    SetNewIndex(gridIndex);
+    initInfoText();
+}
+
 void Cell::Attach(Int3 gridIndex, Ref<Grid3D> parent, const ChessData& cellInfo)
 {
     m_ParticleNode3D = TryFind("ParticleNode3D");
     m_ParticleNode2D = TryFind("ParticleNode2D");
-    m_Parent = parent;
     m_iCfgID = cellInfo.m_iCfgID;
     m_iModelindex = cellInfo.m_iModelIndex;
-    SetNewIndex(gridIndex);
-    initInfoText();
+    Initialize(gridIndex, parent);
 }
 
 void Cell::SetNewIndex(Int3 gridIndex)

@@ -16,6 +16,8 @@ struct ChessData;
 class Cell : public Component
 {
 public:
+    // Only gives the cell its place.
+    void Initialize(Int3 gridIndex, Ref<Grid3D> parent);
     // Fills the cell from its record. A preview in the editor has no grid.
     virtual void Initialize(Int3 gridIndex, Ref<Grid3D> parent, const ChessData& cellInfo) = 0;
     // Puts the object where its index says.
