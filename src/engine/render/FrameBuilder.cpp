@@ -133,6 +133,8 @@ void FrameBuilder::AddPatches()
     m_patches.Clear();
     for (int row = 0; row < ScreenGrid::Rows; ++row)
     {
+        if (m_solidCover.IsRowClear(row))
+            continue;
         for (int column = 0; column < ScreenGrid::Columns; ++column)
         {
             const int from = column;

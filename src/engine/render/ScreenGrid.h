@@ -36,12 +36,15 @@ public:
     static Vec2 Corner(int column, int row) { return Vec2(column, row) * 2.0f / Vec2(Columns, Rows) - 1.0f; }
 
     uint16_t At(int column, int row) const { return m_rows[row][column]; }
+    bool IsRowClear(int row) const { return m_rows[row] == Row{}; }
     void Clear() { m_rows = {}; }
     uint16_t Highest(const Rect& area) const;
     void Fill(const Rect& area, uint16_t value);
 
 private:
-    std::array<std::array<uint16_t, Columns>, Rows> m_rows{};
+    using Row = std::array<uint16_t, Columns>;
+
+    std::array<Row, Rows> m_rows{};
 };
 
 } // namespace engine

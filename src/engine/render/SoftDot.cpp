@@ -23,7 +23,7 @@ struct SoftDot : Sprite
             for (int x = 0; x < Side; ++x)
             {
                 const float distance = glm::length(Vec2(x, y) * (2.0f / (Side - 1)) - 1.0f);
-                row[x] = Rgba8::Byte(1 - glm::smoothstep(0.2f, 1.0f, distance));
+                row[x] = Rgba8::From(Color::White().WithAlpha(1 - glm::smoothstep(0.2f, 1.0f, distance))).a;
             }
             dot->Write(0, y, Side, 1, row.data(), Side);
         }

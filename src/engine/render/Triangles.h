@@ -4,6 +4,7 @@
 #include "engine/render/Rgba8.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine
@@ -34,8 +35,12 @@ struct Triangles
     std::vector<uint32_t> indices;
 
 private:
+    // Adds the indices of the facets that `viewer` sees, and returns the vertices of the mesh that must follow.
+    std::span<const uint32_t> AddFacets(const Mesh& mesh, Vec4 viewer, bool mirrored);
+
     // For each vertex of the mesh that is being added, its place in `vertices`.
     std::vector<uint32_t> m_places;
+    std::vector<uint32_t> m_used;
 };
 
 } // namespace engine
