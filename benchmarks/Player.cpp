@@ -37,7 +37,8 @@ bool IsShowingSomething()
 
 } // namespace
 
-Player::Player(const LocalServers& servers) : m_servers(servers), m_client(servers.Options()), m_driver(m_client.App())
+Player::Player(const LocalServers& servers, const ClientOptions& options)
+    : m_servers(servers), m_client(options), m_driver(m_client.App())
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Service<Mixer>().Open();

@@ -18,7 +18,8 @@ class Player
 public:
     static constexpr const char* LoginButton = "UILogin/Panel_Login_TapTap/Btn_Start";
 
-    explicit Player(const LocalServers& servers);
+    explicit Player(const LocalServers& servers) : Player(servers, servers.Options()) {}
+    Player(const LocalServers& servers, const ClientOptions& options);
 
     Application& App() { return m_client.App(); }
     Driver& Hands() { return m_driver; }

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 
@@ -68,9 +69,14 @@ double ProgramLoadSeconds()
 
 double SecondsToLoginForm(const LocalServers& servers)
 {
+    // An unseen client opens its window late. This one starts as a player's does, on the floor's video driver.
+    ClientOptions options = servers.Options();
+    options.unseen = false;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+
     const double loading = ProgramLoadSeconds();
     const double start = NowSeconds() - loading;
-    Player player(servers);
+    Player player(servers, options);
     RunUntil(player.App(),
              [&] { return Driver::IsVisible(Player::LoginButton) || NowSeconds() > start + PatienceSeconds; });
     return NowSeconds() - start;

@@ -55,10 +55,13 @@ Application::Application(Options options)
 {
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     Service<Input>().SetScreen({m_options.width, m_options.height});
+    if (!m_options.unseen)
+    {
+        Font::LocateAhead();
+        StartGraphics();
+    }
     // Now, so that a missing font ends the program with one line instead of failing in every text.
     Service<Font>();
-    if (!m_options.unseen)
-        StartGraphics();
 }
 
 Application::~Application() = default;

@@ -1,5 +1,6 @@
 #include "engine/ui/text/Font.h"
 
+#include "engine/core/Service.h"
 #include "engine/io/MappedFile.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+#include <future>
 #include <list>
 #include <optional>
 #include <stdexcept>
@@ -54,6 +56,25 @@ std::optional<FontFile> Locate(FcConfig* config, int weight)
     return file;
 }
 
+struct FontFiles
+{
+    std::optional<FontFile> regular;
+    std::optional<FontFile> bold;
+};
+
+FontFiles LocateBoth()
+{
+    const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
+    if (!config)
+        return {};
+    return {Locate(config.get(), FC_WEIGHT_REGULAR), Locate(config.get(), FC_WEIGHT_BOLD)};
+}
+
+struct Search
+{
+    std::future<FontFiles> files;
+};
+
 FT_F26Dot6 ToFixed(float pixels)
 {
     return std::lround(pixels * 64);
@@ -90,6 +111,11 @@ struct Font::Faces
     }
 };
 
+void Font::LocateAhead()
+{
+    Service<Search>().files = std::async(std::launch::async, LocateBoth);
+}
+
 Font::Font() : m_faces(std::make_unique<Faces>())
 {
     FT_Library library = nullptr;
@@ -99,11 +125,12 @@ Font::Font() : m_faces(std::make_unique<Faces>())
     m_faces->library.reset(library);
     m_faces->stroker.reset(stroker);
 
-    const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
-    FT_Face regular = config ? m_faces->Open(Locate(config.get(), FC_WEIGHT_REGULAR)) : nullptr;
+    std::future<FontFiles>& ahead = Service<Search>().files;
+    const FontFiles files = ahead.valid() ? ahead.get() : LocateBoth();
+    FT_Face regular = m_faces->Open(files.regular);
     if (!regular)
         throw std::runtime_error(Advice);
-    FT_Face bold = m_faces->Open(Locate(config.get(), FC_WEIGHT_BOLD));
+    FT_Face bold = m_faces->Open(files.bold);
     m_faces->byWeight = {regular, bold ? bold : regular};
 }
 

@@ -31,6 +31,9 @@ public:
     // How far Chinese characters rise above the baseline, in ems; the rest of the em hangs below it.
     static constexpr float Ascent = 0.88f;
 
+    // Starts the search for the files on another thread, for the Font that is made next.
+    static void LocateAhead();
+
     Font();
     ~Font();
 
