@@ -15,3 +15,10 @@ extern "C" const char* __lsan_default_options() // NOLINT(bugprone-reserved-iden
 {
     return "print_suppressions=0";
 }
+
+// ASan guesses the size of a loaded library's thread-local block from its address. When it guesses wrong, the search
+// for leaks crashes.
+extern "C" const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier)
+{
+    return "intercept_tls_get_addr=0";
+}
