@@ -1,6 +1,8 @@
 # The libraries of packages.txt. Header-only ones need no finding.
 
 find_package(Threads REQUIRED)
+# The dynamic loader takes several milliseconds over its symbols at every start.
+set(Protobuf_USE_STATIC_LIBS ON)
 find_package(Protobuf REQUIRED)
 find_package(PkgConfig REQUIRED)
 

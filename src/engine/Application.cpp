@@ -58,7 +58,7 @@ Application::Application(Options options)
     if (!m_options.unseen)
     {
         Font::LocateAhead();
-        StartGraphics();
+        OpenWindow();
     }
     // Now, so that a missing font ends the program with one line instead of failing in every text.
     Service<Font>();
@@ -66,7 +66,7 @@ Application::Application(Options options)
 
 Application::~Application() = default;
 
-void Application::StartGraphics()
+void Application::OpenWindow()
 {
     if (m_window)
         return;
@@ -74,16 +74,24 @@ void Application::StartGraphics()
         if (const auto sprite = Resources::Load<Sprite>(path))
             sprite->texture->DecodeAhead(m_options.height);
     m_window = std::make_unique<Window>(m_options.title, m_options.width, m_options.height, m_options.unseen);
+    Service<Input>().SetScreen(m_window->PixelSize(), m_window->Density());
+}
+
+void Application::StartGraphics()
+{
+    if (m_renderer)
+        return;
+    OpenWindow();
     const Smoothing smoothing = m_options.smoothing;
     m_renderer = std::make_unique<Renderer>(smoothing == Smoothing::Automatic ? Renderer::IsSoftware()
                                                                               : smoothing == Smoothing::Thrifty);
-    Service<Input>().SetScreen(m_window->PixelSize(), m_window->Density());
 }
 
 void Application::Run()
 {
     for (int frame = 0; frame < HeadStartFrames; ++frame)
         Frame(0, false);
+    // Only now, so that what those frames have asked of the network is on its way while the shaders are made.
     StartGraphics();
     auto last = Clock::now();
     while (!IsQuitting())

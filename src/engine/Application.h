@@ -77,6 +77,7 @@ public:
     static void SetRunInBackground(bool run);
 
 private:
+    void OpenWindow();
     void StartGraphics();
     void PumpEvents();
     void DrawIfChanged();
