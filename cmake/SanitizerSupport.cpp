@@ -17,8 +17,8 @@ extern "C" const char* __lsan_default_options() // NOLINT(bugprone-reserved-iden
 }
 
 // ASan guesses the size of a loaded library's thread-local block from its address. When it guesses wrong, the search
-// for leaks crashes.
-extern "C" const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier)
+// for leaks crashes. The fuzzer has a longer list of its own.
+extern "C" [[gnu::weak]] const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier)
 {
     return "intercept_tls_get_addr=0";
 }

@@ -73,7 +73,7 @@ size_t Store(const std::string& text, uint8_t* data, size_t room)
 // A fork costs as much as the process is large.
 extern "C" const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier)
 {
-    return "quarantine_size_mb=16:malloc_context_size=8";
+    return "intercept_tls_get_addr=0:quarantine_size_mb=16:malloc_context_size=8";
 }
 
 extern "C" const char* __ubsan_default_options() // NOLINT(bugprone-reserved-identifier)
