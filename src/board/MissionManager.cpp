@@ -89,12 +89,12 @@ void MissionManager::_RestorePieces() const
         }
     }
 
-    if (!m_Grid->MoveChess(moves))
-        return;
+    // When a target is held by a piece that the reply leaves out, no piece can move; their values still follow.
+    const bool moved = m_Grid->MoveChess(moves);
     for (size_t i = 0; i < moves.size(); ++i)
     {
         const auto& [chess, index] = moves[i];
-        chess->Initialize(index, m_Grid, *records[i]);
+        chess->Initialize(moved ? index : chess->GetIndex(), m_Grid, *records[i]);
         chess->ResetTransform();
     }
     m_Grid->RefreshTeams();

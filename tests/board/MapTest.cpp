@@ -135,6 +135,17 @@ TEST_F(Maps, ARejoinBringsPiecesFogAndMarkersUpToDate)
     EXPECT_TRUE(Tile(-2, -1).HasParticle(ParticleType::Score1_Team1_Occupy));
     EXPECT_FALSE(Tile(2, 1).HasFrog() || Tile(2, 1).HasParticle(ParticleType::FrogMe));
     EXPECT_TRUE(Tile(3, 1).HasEnemyFrog() && Tile(3, 1).HasParticle(ParticleType::Score1_Team2));
+
+    // The one neutral piece listed is paired with the cell of the other, which stays: nothing can move, yet the
+    // pieces take their values.
+    missions.m_MiddleChessList = {Egg(0, 1)};
+    mine.m_iCurVit = 2;
+    theirs.m_BuffList = {};
+    missions.OnReconnect();
+    EXPECT_EQ(game.log.TakeErrors("MoveChess Error"), 1);
+    EXPECT_EQ(grid->GetChess({1, 1, 0})->m_iCurVit, 2);
+    EXPECT_TRUE(grid->GetChess({-2, 1, -1})->CanMove());
+    EXPECT_TRUE(grid->GetChess({3, 1, 0}) && grid->GetChess({0, 1, 1}));
 }
 
 TEST_F(Maps, ARejoinThatLoadsTheSceneLaysItsFogToo)
