@@ -107,10 +107,11 @@ TEST_F(Replies, OfTheLastTutorialStepAddItsPiecesToTheOwnedOnes)
     me.AddChess(1000001);
     me.m_ChessList.at(1000001)->m_iLevel = 4;
     server.Receive<packetw2c_actor_rep>(
-        "opType: 11 param: 11 heroList {heroId: 1010001 curLevel: 1} paramList: [1010001, 2]");
+        "opType: 11 param: 11 heroList {heroId: 1010001 curLevel: 1} paramList: [1010001, 2, 1020001, 3]");
     EXPECT_THAT(me.m_ChessList, ElementsAre(Key(1010001), Key(1000001)));
     EXPECT_EQ(me.m_ChessList.at(1000001)->m_iLevel, 4);
     EXPECT_EQ(me.m_ChessList.at(1010001)->m_iSeqID, 2);
+    EXPECT_EQ(log.Count("piece 1020001, which is not owned"), 1);
     EXPECT_TRUE(GuideController::Instance().HasComplete);
 }
 
@@ -173,6 +174,7 @@ TEST_F(Replies, OfSingleMailsKeepWhatDidNotFit)
         server.Receive<packetw2c_mails_rep>(reply);
     EXPECT_THAT(Mails(), ElementsAre("b[r] 10004=3 102=0R"));
     EXPECT_EQ(log.Count("删除邮件成功!"), 1);
+    EXPECT_EQ(log.Count("names an unknown mail: a"), 2);
 }
 
 TEST_F(Replies, OfAllMailsSkipAttachmentsThatGaveNothing)

@@ -13,6 +13,15 @@ namespace hexleap
 {
 namespace
 {
+// False, and logged, when the server names a mail that the client does not hold.
+bool IsKnownMail(const std::string& mailID)
+{
+    if (LocalPlayer().m_MailList.contains(mailID))
+        return true;
+    Console::Warning("A mail reply names an unknown mail: " + mailID);
+    return false;
+}
+
 void OnReceived(const Mailbox::Receipt& receipt)
 {
     JumpNotice("领取邮件成功!");
@@ -22,18 +31,18 @@ void OnReceived(const Mailbox::Receipt& receipt)
 
 void OnDeleted(const std::string& mailID)
 {
-    if (LocalPlayer().m_MailList.erase(mailID) == 0)
+    if (!IsKnownMail(mailID))
         return;
+    LocalPlayer().m_MailList.erase(mailID);
     JumpNotice("删除邮件成功!");
     Tell(&UIMail::OnDeleteMail, mailID);
 }
 
 void OnRead(const std::string& mailID)
 {
-    const auto& mails = LocalPlayer().m_MailList;
-    if (!mails.contains(mailID))
+    if (!IsKnownMail(mailID))
         return;
-    mails.at(mailID)->IsRead = true;
+    LocalPlayer().m_MailList.at(mailID)->IsRead = true;
     Tell(&UIMail::OnReadMail, mailID);
 }
 } // namespace

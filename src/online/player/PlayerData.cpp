@@ -124,6 +124,8 @@ void PlayerData::UpdateCheesList(const RecordList<ChessHeroInfo>& heroList, std:
     for (; paramList.size() >= 2; paramList = paramList.subspan(2))
         if (const auto piece = m_ChessList.find(paramList[0]); piece != m_ChessList.end())
             piece->second->m_iSeqID = paramList[1];
+        else
+            Console::Warning(Format("A formation slot for piece {0}, which is not owned", paramList[0]));
 }
 
 bool PlayerData::CheckDeadMail()
