@@ -62,6 +62,9 @@ void UIGame::OnPlayEmoji(int seatID, int EmojiID)
 {
     if (EmojiID < 1 || EmojiID > EmojiCount)
         return Log::Warning("There is no emoji {0}", EmojiID);
+    // Only the opponent's bubble would be left for a seat that is not at the table.
+    if (!DataManager::Instance().FindBySeat(seatID))
+        return Log::Warning("An emoji came from seat {0}, which is not at the table", seatID);
     if (seatID == LocalPlayer().m_iSeatIndex)
         m_Btn_Emoji_->SetOn(false);
 

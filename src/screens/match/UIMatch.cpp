@@ -213,6 +213,9 @@ void UIMatch::OnGameStart(const packetw2c_game_op_notify& resp)
 
 void UIMatch::_OnLoadProgressChange(int seatIndex, int progress)
 {
+    // Only the opponent's bar would be left for a seat that is not at the table.
+    if (!DataManager::Instance().FindBySeat(seatIndex))
+        return Log::Warning("Load progress came for seat {0}, which is not at the table", seatIndex);
     if (seatIndex == LocalPlayer().m_iSeatIndex)
         ShowProgress(*m_Slider1_, *m_Text_Progress1_, progress);
     else

@@ -157,6 +157,20 @@ TEST_F(Hud, AnItemShowsItsNameOnTheUsersSideAndItsBanner)
     EXPECT_EQ(screen->Children().size(), children);
 }
 
+TEST_F(Hud, AnEmojiFromASeatThatIsNotAtTheTableIsNotShown)
+{
+    const Ref<UIGame> hud = OpenOnMyTurn(0, 0);
+    const auto bubbles = [this] {
+        return screen->Find("GameInfo/LeftPanel/Head")->Children().size() +
+               screen->Find("GameInfo/RightPanel/Head")->Children().size();
+    };
+    const size_t before = bubbles();
+    hud->OnPlayEmoji(7, 1);
+    EXPECT_EQ(bubbles(), before);
+    hud->OnPlayEmoji(OtherSeat, 1);
+    EXPECT_EQ(bubbles(), before + 1);
+}
+
 TEST_F(Hud, ATurnBannerReportsItsEndAndTheOpponentsIsLeftOutAfterTheLastMove)
 {
     OpenOnMyTurn(0, 0);

@@ -24,6 +24,8 @@ TEST_F(Versus, ShowsWinRatesLineUpsAndProgressOnTheRightSides)
     }
     Open<UIMatch>();
     Messenger::Broadcast(EventName::OnLoadProgressChange, MySeat, 37);
+    // No one sits there, so neither bar moves.
+    Messenger::Broadcast(EventName::OnLoadProgressChange, 7, 90);
 
     EXPECT_EQ(Game().m_GameStatus, GameStatus::stat_Ready);
     screen = screen->Find("Panel_Success");
