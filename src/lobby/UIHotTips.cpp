@@ -34,11 +34,11 @@ void UIHotTips::Init()
 void UIHotTips::DoOpen(const PanelArgs& args)
 {
     OnClickUpdate = args.At<Callback<>>(0).value_or(nullptr);
-    Btn_Update_->onClick.Set(*this, [this] {
+    OnClick(Btn_Update_, [this] {
         if (OnClickUpdate)
             OnClickUpdate();
     });
-    Btn_Close_->onClick.Set(*this, Application::Quit);
+    OnClick(Btn_Close_, Application::Quit);
 
     const bool isWifi = Network::IsOnLocalArea();
     const int64_t size = args.At<int64_t>(1).value_or(0);

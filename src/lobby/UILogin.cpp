@@ -94,9 +94,9 @@ void UILogin::_AddClickEvent()
 {
     OnClick(m_Btn_Start_, [this] { _OnAccountLogin(); });
     OnClick(m_Btn_Test_, _OnReset);
-    m_Btn_Start_TapTap_->onClick.Set(*this, [this] { _OnPlatformLogin(); });
-    m_Panel_Agreement->Find<Button>("Btn_Accept")->onClick.Set(*this, [this] { _OnAccept(); });
-    m_Panel_Agreement->Find<Button>("Btn_Reject")->onClick.Set(*this, Application::Quit);
+    OnClick(m_Btn_Start_TapTap_, [this] { _OnPlatformLogin(); });
+    OnClick(m_Panel_Agreement->Find<Button>("Btn_Accept"), [this] { _OnAccept(); });
+    OnClick(m_Panel_Agreement->Find<Button>("Btn_Reject"), Application::Quit);
     m_Tog_Agrement_->onValueChanged.Set(*this, [](bool on) {
         if (on)
             Preferences::SetInt(Agreement, 1);
@@ -117,8 +117,8 @@ void UILogin::_BindAgreement(const std::string& link, Ref<Node> agreement)
     m_Panel_Login_TapTap->Find<HyperlinkText>("Toggle/Label")->m_CallBackList[link] = show;
 
     const auto hide = [agreement] { agreement->SetActive(false); };
-    agreement->GetComponent<Button>()->onClick.Set(*this, hide);
-    agreement->Find<Button>("SV/Btn_Close")->onClick.Set(*this, hide);
+    OnClick(agreement->GetComponent<Button>(), hide);
+    OnClick(agreement->Find<Button>("SV/Btn_Close"), hide);
 }
 
 void UILogin::_PrefillAccount()

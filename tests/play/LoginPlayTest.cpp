@@ -1,6 +1,8 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Controls.h"
+#include "framework/Audio.h"
 #include "framework/kinds/Currency.h"
 #include "framework/resources/ResourcePathConfig.h"
 #include "framework/utility/Encoding.h"
@@ -54,6 +56,13 @@ protected:
         });
     }
 
+    // Whether an effect, such as a button's click, can be heard.
+    static bool IsSounding()
+    {
+        return std::ranges::any_of(Audio::Instance().channels,
+                                   [](const Ref<AudioSource>& channel) { return channel->IsPlaying(); });
+    }
+
     static void ExpectLoggedOut()
     {
         EXPECT_TRUE(Driver::IsVisible(AccountForm));
@@ -85,8 +94,10 @@ TEST_F(LoginPlay, ANewPlayerReadsConsentsAndEntersThroughThePlatform)
     driver->PressAt({10, 10});
     EXPECT_FALSE(Driver::IsVisible("UILogin/Panel_Privacy_Agreement"));
 
-    // The link has not ticked the box, so the button asks again.
+    // The link has not ticked the box, so the button asks again. Like every other, it clicks.
+    driver->WaitUntil("silence", [] { return !IsSounding(); });
     driver->Click(PlatformStart);
+    driver->WaitUntil("the click of the platform's button", IsSounding);
     driver->Click(Accept);
     EXPECT_EQ(DataManager::Instance().token, "");
     driver->Click(PlatformStart);
