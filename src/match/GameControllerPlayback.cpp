@@ -140,7 +140,9 @@ void GameController::_OnHandleUseItem(const packetw2c_use_item_rep& resp)
 void GameController::_HandOnTurn(const PInfo* nextTurn)
 {
     GameManager& game = GameManager::Instance();
-    if (!nextTurn || nextTurn->playerindex() == game.m_iCurRoundIndex)
+    // A seat that nobody holds cannot take the turn, so it stays where it is.
+    if (!nextTurn || nextTurn->playerindex() == game.m_iCurRoundIndex ||
+        !Playback::PlayerInSeat(nextTurn->playerindex()))
     {
         _AtTimelineEnd(&GameController::_ResumeTurn);
         return;

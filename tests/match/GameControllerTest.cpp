@@ -247,6 +247,31 @@ TEST_F(MatchController, RecordsThatNameNothingAreSkippedAndTheTurnStillPasses)
     EXPECT_FALSE(AwaitResult()) << "a result without a winner was read as seat 0's";
 }
 
+TEST_F(MatchController, ATurnHandedToNobodyStaysWhereItIs)
+{
+    EnterTurns();
+    ASSERT_TRUE(GameManager::Instance().IsMyTurn());
+    const standin::Piece& mine = PieceOf(MySeat(), 1);
+    const std::string me = Format("result: 1 playerId: {0} ", MyID());
+    const std::string nobody = " nextTurn { playerIndex: 7 }";
+    const std::function<void()> replies[] = {
+        [&] {
+            Receive<packetw2c_use_skill_rep>(Format("{0}skillId: 100 chessDyId: {1}{2}", me, mine.unionId, nobody));
+        },
+        [&] { Receive<packetw2c_use_item_rep>(me + "itemId: 10000" + nobody); },
+    };
+    const int rounds = GameManager::Instance().m_iRoundCount;
+    for (const auto& receive : replies)
+    {
+        Tap(mine.at);
+        receive();
+        AwaitIdle();
+        EXPECT_TRUE(GameManager::Instance().IsMyTurn());
+        EXPECT_EQ(GameManager::Instance().m_iRoundCount, rounds);
+        EXPECT_EQ(Controller().m_CurSelectCell, ChessAt(mine.at)) << "the turn goes on with the same piece";
+    }
+}
+
 TEST_F(MatchController, ARefusedMoveAsksForThePositionsAndOnlyLogsTheDifference)
 {
     EnterTurns();
