@@ -160,7 +160,8 @@ void CharacterManager::UseSkill(const std::string& name)
         return;
     popUp->SetText(name);
     popUp->GetNode().SetActive(true);
-    popUp->GetComponent<Animator>()->Play("JumpSkill");
+    if (const Ref<Animator> animator = popUp->GetComponent<Animator>())
+        animator->Play("JumpSkill");
 }
 
 void CharacterManager::PlayAnimation(int type)

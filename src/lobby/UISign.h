@@ -11,13 +11,13 @@ namespace hexleap
 class UISign : public UIPanel
 {
 public:
+    static constexpr int Days = 7;
+
     void UpdateSignList();
     // Shows that day, from 1, as signed.
     void OnSign(int day);
 
 private:
-    static constexpr int Days = 7;
-
     enum class DayState
     {
         NotYet,

@@ -88,6 +88,7 @@ TEST_F(Replies, OfTheAccountAreBooked)
         {"opType: 6", "coin=-500 bag=5"},
         {"opType: 6 result: 10", ""},
         {"opType: 7 param: 1 paramList: [1, 100, 1, 2, 10, 1, 1, 5, 1, 3, 7]", "coin=105 diamond=10"},
+        {"opType: 7 param: 8 paramList: [1, 100, 1]", ""},
         {"opType: 8 param: 10004 param2: 3", "coin=45"},
         {"opType: 8 param: 10004 param2: 2147483647", "coin=2147483647"},
         {"opType: 8 param: 555 param2: 3", ""},
@@ -99,6 +100,8 @@ TEST_F(Replies, OfTheAccountAreBooked)
 
     server.Receive<packetw2c_actor_rep>("opType: 13 paramList: [1, 1, 2, 0, 3, 0, 4]");
     server.Receive<packetw2c_actor_rep>("opType: 7 param: 2");
+    // Days outside the week are not recorded.
+    server.Receive<packetw2c_actor_rep>("opType: 7 param: 0");
     EXPECT_THAT(me.m_SignInfo, ElementsAre(Pair(1, true), Pair(2, true), Pair(3, false)));
 }
 

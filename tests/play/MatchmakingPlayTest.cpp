@@ -77,6 +77,11 @@ TEST_F(MatchmakingPlay, NoticesAreToldApartByTheirSeat)
     LoadMatch();
     EXPECT_TRUE(log.Saw("我方准备"));
     EXPECT_FALSE(log.Saw("对方准备"));
+    // Nobody sits in seat 5: it is neither side.
+    Notice("opType: 5 srcPlayer {playerIndex: 5}");
+    Notice("opType: 9 srcPlayer {playerIndex: 5}");
+    EXPECT_FALSE(log.Saw("对方准备"));
+    EXPECT_TRUE(UIPanelManager::Instance().Get("UIMatch"));
     Notice("opType: 5 srcPlayer {playerIndex: 0}");
     EXPECT_TRUE(log.Saw("对方准备"));
 

@@ -56,7 +56,7 @@ Routine ResourceUnzip::CopyToLocal()
     co_await NextFrame;
     FileList wanted = FileList::ReadLocal();
     const std::set<std::string> needCopy = MergePackaged(wanted);
-    Log::Debug(ResourcePathConfig::GetLocalFileListPath().string());
+    Log::Debug("{0}", ResourcePathConfig::GetLocalFileListPath().string());
 
     FileList held;
     int done = 0;

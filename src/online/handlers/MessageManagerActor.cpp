@@ -3,6 +3,7 @@
 #include "online/handlers/MessageManager.h"
 
 #include "framework/Const.h"
+#include "framework/Log.h"
 #include "framework/config/ExcelDataManager.h"
 #include "framework/kinds/Currency.h"
 #include "lobby/UIBag.h"
@@ -42,6 +43,8 @@ void OnBagExpanded()
 
 void OnSignedIn(const packetw2c_actor_rep& reply)
 {
+    if (reply.param() < 1 || reply.param() > UISign::Days)
+        return Log::Warning("A sign-in names day {0}, which is not in the week", reply.param());
     GiveTriples(reply);
     LocalPlayer().m_SignInfo[reply.param()] = true;
     Tell(&UISign::OnSign, reply.param());

@@ -79,14 +79,21 @@ void OnNoticeOfPlayer(const packetw2c_game_op_notify& notice)
     const int seat = notice.srcplayer().playerindex();
     const int value = notice.srcplayer().score();
     const bool isMine = seat == LocalPlayer().m_iSeatIndex;
+    // Any seat but the local one would read as the opponent's.
+    const bool isOpponent = !isMine && DataManager::Instance().FindBySeat(seat);
     switch (notice.optype())
     {
     case GameNotice::PlayerReady:
-        Tell(isMine ? &UIMatch::OnMyReady : &UIMatch::OnOpponetReady);
+        if (isMine || isOpponent)
+            Tell(isMine ? &UIMatch::OnMyReady : &UIMatch::OnOpponetReady);
+        else
+            Log::Warning("Seat {0}, which is not at the table, is ready", seat);
         break;
     case GameNotice::PlayerOffline:
-        if (!isMine)
+        if (isOpponent)
             Tell(&UIMatch::OnPlayerOffline);
+        else if (!isMine)
+            Log::Warning("Seat {0}, which is not at the table, has gone", seat);
         break;
     case GameNotice::PlacingBegins:
         Tell(&UIMatch::OnGameStart, notice);
