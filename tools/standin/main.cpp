@@ -13,6 +13,8 @@ using namespace hexleap;
 
 constexpr std::chrono::milliseconds Tick(50);
 constexpr double MaxPace = 100;
+// Fixed, beside the account service's, so that a client still running reconnects to a restarted stand-in.
+constexpr int GamePort = 24012;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -37,6 +39,7 @@ int main(int argc, char** argv)
 {
     standin::ServerOptions options;
     options.seed = std::random_device()();
+    options.gamePort = GamePort;
     options.match.botLoadSeconds = 2.5; // time for a look at the versus screen
     std::filesystem::path settings = standin::ProjectFolder() / "settings/local.json";
 
