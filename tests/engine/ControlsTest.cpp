@@ -270,6 +270,18 @@ TEST_F(ControlsTest, NestedLayoutsSettleWithinTheFrame)
     EXPECT_EQ(Vec2(At("Page/Grid/Cell4")->Position()), Vec2(-105, -222.5f + 20 + 45));
 }
 
+TEST_F(ControlsTest, AGridOfSetColumnsIsNoWiderThanItsChildren)
+{
+    Show(
+        R"({"name": "Grid", "GridLayout": {"cell": [100, 50], "columns": 2, "spacing": 10, "padding": 5},
+            "FitContent": {"width": true, "height": true}, "children": [{"name": "Cell${i}", "repeat": 3}]})");
+    EXPECT_EQ(At("Grid")->Size(), Vec2(5 + 100 + 10 + 100 + 5, 5 + 50 + 10 + 50 + 5));
+    for (const char* cell : {"Grid/Cell2", "Grid/Cell3"})
+        At(cell)->SetActive(false);
+    Step();
+    EXPECT_EQ(At("Grid")->Size(), Vec2(5 + 100 + 5, 5 + 50 + 5));
+}
+
 TEST_F(ControlsTest, FillsAndClipsPaintTheirShareOfTheArea)
 {
     Show(

@@ -27,7 +27,9 @@ Vec2 GridLayout::PreferredSize() const
 {
     const auto count = std::ranges::count_if(GetNode().Children(), [](const auto& child) { return TakesPart(*child); });
     const int columns = Columns();
-    const Vec2 cells(columns, (count + columns - 1) / columns);
+    // A set number of columns is the most a row holds: fewer children than that make a narrower grid.
+    const auto used = m_columns > 0 && count > 0 ? std::min<decltype(count)>(count, columns) : columns;
+    const Vec2 cells(used, (count + columns - 1) / columns);
     return glm::max(cells * (m_cell + m_spacing) - m_spacing, 0.0f) + PaddingSize();
 }
 
