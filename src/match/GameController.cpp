@@ -137,9 +137,7 @@ void GameController::_OnReconnected(const packetw2c_game_op_rep& /*msg*/)
     // The server's state already holds whatever has not been shown yet.
     GameManager& game = GameManager::Instance();
     AnimationManager::Instance().Cancel();
-    m_MoveMsgList.clear();
-    m_UseSkillMsgList.clear();
-    m_UseItemMsgList.clear();
+    _ForgetWaitingResults();
     GuideHooks::ForgetHeldMove();
     ClearChessEffect(false);
     m_LastSelectCell = nullptr;

@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <variant>
 
 namespace hexleap
 {
@@ -52,8 +53,10 @@ protected:
     bool _ChooseFirstTarget(ChessCell& chess);
 
 private:
-    template <class Message>
-    using Queue = std::deque<std::shared_ptr<const Message>>;
+    // A notice is a move, the end of the match or buffs that end.
+    using WaitingResult =
+        std::variant<std::shared_ptr<const packetw2c_game_op_notify>, std::shared_ptr<const packetw2c_use_skill_rep>,
+                     std::shared_ptr<const packetw2c_use_item_rep>>;
 
     // GameController.cpp: the course of the match.
     void _AddEventListener();
@@ -77,8 +80,13 @@ private:
     void _OnPlaceSwapped(const packetw2c_game_op_notify& msg);
     static bool _AcceptResult(int result);
     static bool _IsBoardFree();
+    template <class Message>
+    void _Enqueue(const Message& msg);
     void _OnAnimationEnd();
     bool _PlayNextResult();
+    void _EndWithoutBoard();
+    // All but the end of the match.
+    void _ForgetWaitingResults();
 
     // GameControllerInput.cpp: the pointer.
     bool _IsInputBlocked() const;
@@ -131,10 +139,9 @@ private:
     const M_ChessSkillCFG* m_CurSkillCFG_ = nullptr; // the skill that is being aimed
     int m_iChessLayer_ = 0;
     int m_iBoardLayer_ = 0;
-    Queue<packetw2c_use_item_rep> m_UseItemMsgList;
-    Queue<packetw2c_use_skill_rep> m_UseSkillMsgList;
-    Queue<packetw2c_game_op_notify> m_MoveMsgList;
-    Queue<packetw2c_game_op_notify> m_BalanceMsgList;
+    // Results that wait for the board, in the order in which they arrived: each one sets the turn, the times and the
+    // pieces as they were when it was sent, so an older one played later would undo a newer one.
+    std::deque<WaitingResult> m_ResultMsgList;
 };
 
 } // namespace hexleap

@@ -15,6 +15,8 @@
 #include "online/player/Saturate.h"
 #include "online/protocol/Messages.h"
 
+#include <algorithm>
+
 namespace hexleap
 {
 namespace
@@ -26,18 +28,18 @@ void StopListeningTo(const Tracked& owner)
     (NetManager::Instance().RemoveNetlistener(Messages::default_instance().packet_id(), owner), ...);
 }
 
-template <class Queue, class Message>
-void Enqueue(Queue& queue, const Message& message)
+using Notice = std::shared_ptr<const packetw2c_game_op_notify>;
+
+// The opType of a waiting notice; 0 for a skill or an item.
+int NoticeKind(const auto& waiting)
 {
-    queue.push_back(std::make_shared<const Message>(message));
+    const Notice* notice = std::get_if<Notice>(&waiting);
+    return notice ? (*notice)->optype() : 0;
 }
 
-template <class Queue>
-auto TakeFirst(Queue& queue)
+bool IsBalance(const auto& waiting)
 {
-    auto first = std::move(queue.front());
-    queue.pop_front();
-    return first;
+    return NoticeKind(waiting) == GameNotice::Balance;
 }
 
 // Only logs what differs.
@@ -82,20 +84,19 @@ void GameController::_OnMessage_GameOpNotify(const packetw2c_game_op_notify& msg
     case GameNotice::Balance:
         if (game.m_GameStatus != GameStatus::stat_WaitBalance)
             game.OnGameStatusChange(GameStatus::stat_WaitBalance);
-        Enqueue(m_BalanceMsgList, msg);
-        _OnAnimationEnd();
+        _Enqueue(msg);
         break;
     case GameNotice::Moved:
         game.m_isWaitReply = false;
-        Enqueue(m_MoveMsgList, msg);
-        _OnAnimationEnd();
+        _Enqueue(msg);
         break;
     case GameNotice::Surrendered:
         if (const auto player = Playback::SourceOf(msg))
             _ShowSurrender(player->m_iSeatIndex);
         break;
     case GameNotice::BuffsEnd:
-        Playback::EndBuffs(msg);
+        // Behind the results that came before it, which may give those buffs.
+        _Enqueue(msg);
         break;
     case GameNotice::PlaceSwapped:
         _OnPlaceSwapped(msg);
@@ -172,19 +173,15 @@ void GameController::_OnMessage_GameOpRep(const packetw2c_game_op_rep& msg)
 void GameController::_OnMessage_UseSkillRep(const packetw2c_use_skill_rep& msg)
 {
     Log::Info("packetw2c_use_skill_rep result:{0}", msg.result());
-    if (!_AcceptResult(msg.result()))
-        return;
-    Enqueue(m_UseSkillMsgList, msg);
-    _OnAnimationEnd();
+    if (_AcceptResult(msg.result()))
+        _Enqueue(msg);
 }
 
 void GameController::_OnMessage_UseItemRep(const packetw2c_use_item_rep& msg)
 {
     Log::Info("packetw2c_use_item_rep result:{0}", msg.result());
-    if (!_AcceptResult(msg.result()))
-        return;
-    Enqueue(m_UseItemMsgList, msg);
-    _OnAnimationEnd();
+    if (_AcceptResult(msg.result()))
+        _Enqueue(msg);
 }
 
 bool GameController::_AcceptResult(int result)
@@ -202,31 +199,70 @@ bool GameController::_IsBoardFree()
 
 bool GameController::IsIdle() const
 {
-    return _IsBoardFree() && m_MoveMsgList.empty() && m_UseSkillMsgList.empty() && m_UseItemMsgList.empty();
+    return _IsBoardFree() &&
+           std::ranges::all_of(m_ResultMsgList, [](const auto& waiting) { return IsBalance(waiting); });
+}
+
+template <class Message>
+void GameController::_Enqueue(const Message& msg)
+{
+    m_ResultMsgList.push_back(std::make_shared<const Message>(msg));
+    _OnAnimationEnd();
 }
 
 void GameController::_OnAnimationEnd()
 {
-    while (_IsBoardFree() && _PlayNextResult())
+    while (!m_ResultMsgList.empty() && _PlayNextResult())
     {
     }
-    // The end needs no board, so that a match whose map cannot be loaded still has one.
-    while (GameManager::Instance().m_isAnimation <= 0 && !m_BalanceMsgList.empty())
-        StartRoutine(BalanceTimer(*TakeFirst(m_BalanceMsgList)));
+    _EndWithoutBoard();
 }
 
-// By kind, not by arrival.
+// Strictly in the order of arrival. Ended buffs need no timeline, and the end of the match needs no board.
 bool GameController::_PlayNextResult()
 {
-    if (!m_MoveMsgList.empty())
-        _OnHandleMoveMsg(*TakeFirst(m_MoveMsgList));
-    else if (!m_UseSkillMsgList.empty())
-        _OnHandleUseSkill(*TakeFirst(m_UseSkillMsgList));
-    else if (!m_UseItemMsgList.empty())
-        _OnHandleUseItem(*TakeFirst(m_UseItemMsgList));
-    else
+    const WaitingResult next = m_ResultMsgList.front();
+    const int notice = NoticeKind(next);
+    if (notice != GameNotice::BuffsEnd && GameManager::Instance().m_isAnimation > 0)
         return false;
+    if ((notice == 0 || notice == GameNotice::Moved) && !m_Grid())
+        return false;
+    m_ResultMsgList.pop_front();
+
+    if (const auto* skill = std::get_if<std::shared_ptr<const packetw2c_use_skill_rep>>(&next))
+        _OnHandleUseSkill(**skill);
+    else if (const auto* item = std::get_if<std::shared_ptr<const packetw2c_use_item_rep>>(&next))
+        _OnHandleUseItem(**item);
+    else if (notice == GameNotice::Moved)
+        _OnHandleMoveMsg(*std::get<Notice>(next));
+    else if (notice == GameNotice::Balance)
+        StartRoutine(BalanceTimer(*std::get<Notice>(next)));
+    else
+        Playback::EndBuffs(*std::get<Notice>(next));
     return true;
+}
+
+void GameController::_ForgetWaitingResults()
+{
+    std::erase_if(m_ResultMsgList, [](const WaitingResult& waiting) { return !IsBalance(waiting); });
+}
+
+// A match whose map cannot be loaded can show none of its results, but still ends.
+void GameController::_EndWithoutBoard()
+{
+    if (m_Grid() || GameManager::Instance().m_isAnimation > 0)
+        return;
+    for (auto waiting = m_ResultMsgList.begin(); waiting != m_ResultMsgList.end();)
+    {
+        if (!IsBalance(*waiting))
+        {
+            ++waiting;
+            continue;
+        }
+        const Notice balance = std::get<Notice>(*waiting);
+        waiting = m_ResultMsgList.erase(waiting);
+        StartRoutine(BalanceTimer(*balance));
+    }
 }
 
 } // namespace hexleap

@@ -218,7 +218,8 @@ bool GameController::_HoldBackForGuide(const packetw2c_game_op_notify& resp)
 
 void GameController::_ReleaseHeldMove(std::shared_ptr<const packetw2c_game_op_notify> move)
 {
-    m_MoveMsgList.push_front(std::move(move));
+    // It was the oldest result when it was held back.
+    m_ResultMsgList.emplace_front(std::move(move));
     _OnAnimationEnd();
     GuideHooks::ForgetHeldMove();
 }

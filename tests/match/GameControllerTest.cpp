@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "framework/Const.h"
 #include "framework/Messenger.h"
+#include "framework/kinds/BuffType.h"
 #include "framework/resources/SceneKit.h"
 #include "match/CameraController.h"
 #include "match/GameManager.h"
@@ -105,7 +106,7 @@ TEST_F(MatchController, APieceIsDroppedOnTheMarkedTileEvenAtItsRim)
     EXPECT_TRUE(ChessAt({-2, -2}));
 }
 
-TEST_F(MatchController, ResultsThatPileUpPlayOneByOneAndByKind)
+TEST_F(MatchController, ResultsThatPileUpPlayOneByOneInTheirOrder)
 {
     EnterTurns();
     const Tracked listener;
@@ -115,21 +116,42 @@ TEST_F(MatchController, ResultsThatPileUpPlayOneByOneAndByKind)
         shown.push_back(kind);
     });
 
+    const std::string opponent =
+        Format("result: 1 playerId: {0} ", DataManager::Instance().m_OpponentInfo->m_iPlayerID);
     Notice("opType: 6 srcPlayer {} nextPlayer { playerIndex: 1 }");
+    Receive<packetw2c_use_skill_rep>(opponent + Format("skillId: 101 chessDyId: {0}", PieceOf(1, 1).unionId) +
+                                     " nextTurn { playerIndex: 1 }");
+    Receive<packetw2c_use_item_rep>(opponent + "itemId: 10000 nextTurn { playerIndex: 1 }");
+    Notice("opType: 6 srcPlayer { playerIndex: 1 } nextPlayer {}");
     Notice("opType: 3 player { seatIndex: 0 }");
     EXPECT_EQ(GameManager::Instance().m_GameStatus, GameStatus::stat_WaitBalance);
-    Receive<packetw2c_use_item_rep>(Format("result: 1 playerId: {0} itemId: 10000", MyID()));
-    Receive<packetw2c_use_skill_rep>(
-        Format("result: 1 playerId: {0} skillId: 100 chessDyId: {1}", MyID(), PieceOf(0, 1).unionId));
-    Notice("opType: 6 srcPlayer { playerIndex: 1 } nextPlayer {}");
     AwaitIdle();
-    EXPECT_THAT(shown, ElementsAre(EventType::TypeEvent_RoundChange, EventType::TypeEvent_RoundChange,
-                                   EventType::TypeEvent_UseSkill, EventType::TypeEvent_UseItem));
+    EXPECT_THAT(shown, ElementsAre(EventType::TypeEvent_RoundChange, EventType::TypeEvent_UseSkill,
+                                   EventType::TypeEvent_UseItem, EventType::TypeEvent_RoundChange));
+    EXPECT_TRUE(GameManager::Instance().IsMyTurn()) << "the opponent's skill or item took back the turn";
 
     driver->Step(Const::BalanceTimer - 0.3);
     EXPECT_FALSE(Driver::IsVisible("UIBalance"));
     driver->Step(0.5);
     EXPECT_TRUE(Driver::IsVisible("UIBalance"));
+}
+
+// The stand-in ends buffs in a notice of their own after a skill or an item that ends the turn.
+TEST_F(MatchController, BuffsThatEndWaitForTheResultsBeforeThem)
+{
+    EnterTurns();
+    const std::string id = std::to_string(DataManager::Instance().m_OpponentInfo->m_iPlayerID);
+    const standin::Piece& theirs = PieceOf(1, 1);
+    const std::string piece = std::to_string(theirs.unionId);
+    const std::string buffs = "buffs { playerId: " + id + " chessBuffs { chessDyId: " + piece +
+                              " buffs { buffId: " + std::to_string(BuffType::Buff_Frozen) + " } } }";
+
+    Notice("opType: 6 srcPlayer {} nextPlayer { playerIndex: 1 }");
+    Receive<packetw2c_use_skill_rep>("result: 1 playerId: " + id + " skillId: 102 chessDyId: " + piece + " " + buffs +
+                                     " nextTurn { playerIndex: 0 }");
+    Notice("opType: 10 " + buffs);
+    AwaitIdle();
+    EXPECT_FALSE(ChessAt(theirs.at)->HasBuff(BuffType::Buff_Frozen));
 }
 
 TEST_F(MatchController, TheResultOutlastsARejoinButNotALoginThatLeadsToTheLobby)

@@ -82,6 +82,43 @@ TEST_P(MatchFromSeat, AWholeMatchAgainstTheBot)
     ExpectAccountInSync();
 }
 
+// A bot that answers at once: its skills, items and moves arrive while the player's move is still being shown. It
+// uses a skill in one match out of a few.
+TEST_P(MatchFromSeat, AQuickBotsTricksAreShownInTheOrderOfArrival)
+{
+    constexpr int MostMatches = 8;
+    servers.options.match.pace = 0;
+    servers.options.match.botPlays = true;
+    const auto used = [&](const char* reply) { return log.Count(Format("{0} result:1", reply)); };
+    EnterTurns();
+    for (int match = 1;; ++match)
+    {
+        while (!Table().IsOver())
+        {
+            driver->WaitUntil("the player's turn", [&] { return Table().IsOver() || Table().Turn() == GetParam(); });
+            Settle();
+            ExpectTurnShown();
+            if (Table().IsOver())
+                break;
+            if (const standin::Route route = servers.Suggestion(GetParam()); route.empty())
+                driver->Click(SkipButton);
+            else
+                RequestMove(route);
+            AwaitPlayback();
+        }
+        EXPECT_EQ(AwaitResult(), Table().Winner() == GetParam());
+        if (match == MostMatches || (used("packetw2c_use_item_rep") > 0 && used("packetw2c_use_skill_rep") > 0))
+            break;
+        if (Driver::IsVisible("UINotice/PanelLevelUp"))
+            driver->Click("UINotice/PanelLevelUp/Btn_Confirm");
+        driver->Click("UIBalance/Img_BG/Btn_Restart");
+        AwaitPlacement();
+        EndPlacement();
+    }
+    EXPECT_GT(used("packetw2c_use_item_rep"), 0);
+    EXPECT_GT(used("packetw2c_use_skill_rep"), 0);
+}
+
 TEST_P(MatchFromSeat, ALossAndThenAWinThatRaisesTheLevel)
 {
     servers.Player().exp = 50;

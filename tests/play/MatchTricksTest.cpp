@@ -9,6 +9,8 @@
 #include "online/protocol/Messages.h"
 #include "support/MatchPlay.h"
 
+#include <functional>
+
 namespace hexleap
 {
 namespace
@@ -175,6 +177,36 @@ TEST_F(Tricks, TheOpponentsAreShownAndBindThePlayer)
     Tap({1, 1});
     EXPECT_TRUE(IsMarked({2, 0}));
     EXPECT_FALSE(IsMarked({0, 1}));
+}
+
+// Before the player's move has been shown, the opponent has used a trick that keeps the turn and moved after it.
+TEST_F(Tricks, WhatTheOpponentDoesDuringAMoveIsShownInItsOrder)
+{
+    Arrange({}, {{Star, {0, 2}, 7}});
+    EnterTurns();
+    const int theirs = PieceOf(1, 1).unionId;
+    const std::pair<const char*, std::function<int()>> tricks[] = {
+        {"an item",
+         [&] {
+             return Table().UseItem(1, {Meat, theirs});
+         }},
+        {"a skill",
+         [&] {
+             return Table().UseSkill(1, {Glide, theirs});
+         }},
+    };
+    for (const auto& [name, trick] : tricks)
+    {
+        SCOPED_TRACE(name);
+        RequestMove(servers.Suggestion(0));
+        AwaitPlayback();
+        ASSERT_EQ(trick(), ResultCode::Success);
+        ASSERT_EQ(Table().Move(1, servers.Suggestion(1)), ResultCode::Success);
+        servers.Pump();
+        Settle();
+        ExpectTurnShown();
+    }
+    Move(servers.Suggestion(0));
 }
 
 TEST_F(Tricks, AimingIgnoresWrongTargetsAndCanBeGivenUp)

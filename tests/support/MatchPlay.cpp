@@ -11,6 +11,7 @@
 #include "screens/notices/UINotice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace hexleap
@@ -21,6 +22,9 @@ namespace
 constexpr int FirstArrangedSerial = 900;
 constexpr double LongestPlayback = 60;
 constexpr double PollSeconds = 0.1;
+// The mover's countdown runs on the client while the server's clock stands still, from the turn's start on the
+// timeline to the end of that timeline.
+constexpr int LongestTurnStartShown = 10;
 
 // One line a fact, so that a difference reads well.
 using Facts = std::set<std::string>;
@@ -164,6 +168,29 @@ void MatchPlay::ExpectInSync()
         differences += server.contains(fact) ? "" : "\n  client: " + fact;
     if (!differences.empty())
         throw DriveError("the client and the server disagree" + differences);
+}
+
+void MatchPlay::ExpectTurnShown()
+{
+    const standin::Match& table = Table();
+    if (table.State() != TableState::Playing || table.IsOver())
+        return;
+    const int mover = table.Turn();
+    EXPECT_EQ(Driver::IsVisible("UIBattle"), mover == MySeat())
+        << "the operation panel, on seat " << mover << "'s turn";
+    for (const int seat : {0, 1})
+    {
+        const std::string timer = Format("UIGame/GameInfo/{0}Panel/Timer/", seat == MySeat() ? "Left" : "Right");
+        EXPECT_EQ(Driver::TextOf(timer + "Text_ThinkTimer"),
+                  std::to_string(static_cast<int>(std::ceil(table.ThinkSecondsLeft(seat)))))
+            << "seat " << seat;
+        if (seat != mover)
+            continue;
+        const int shown = std::stoi(Driver::TextOf(timer + "Text_RoundTimer"));
+        const int told = static_cast<int>(std::ceil(table.TurnSecondsLeft()));
+        EXPECT_LE(shown, told) << "the mover's round time";
+        EXPECT_GE(shown, told - LongestTurnStartShown) << "the mover's round time";
+    }
 }
 
 void MatchPlay::RequestMove(const standin::Route& route)

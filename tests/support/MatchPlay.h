@@ -45,6 +45,8 @@ protected:
     void Settle();
     // Pieces, vitality, buffs, fog, scores and the turn.
     void ExpectInSync();
+    // The operation panel and the countdowns are the server's mover's.
+    void ExpectTurnShown();
 
     void Tap(Hex cell) { BoardDriver::Tap(*driver, cell.x, cell.z); }
     // Taps the piece and then the target.

@@ -166,7 +166,7 @@ void Bot::Load(double seconds)
 
 void Bot::Update(double pace, bool tricks)
 {
-    // A client plays queued moves before queued skills and items, so nothing may reach it while it is busy.
+    // Like a person, it watches the last result being shown before it thinks.
     const double wait = m_match.PlaybackEndsAt() - m_match.LastEventAt() + ThinkingSeconds;
     if (!m_match.IsTurnOf(m_seat) || m_clock.Now() < m_match.LastEventAt() + wait * pace)
         return;

@@ -115,6 +115,9 @@ public:
     int Score(int seat) const { return m_board.Score(TeamOfSeat(seat)); }
     int WinningScore() const;
     std::vector<Route> LegalMoves(int seat) const;
+    // Of the mover's turn, and of a seat's reserve; 0 where there is no limit.
+    double TurnSecondsLeft() const;
+    double ThinkSecondsLeft(int seat) const;
     // When the last thing happened, and when a client will have played back all that has.
     double LastEventAt() const { return m_lastEventAt; }
     double PlaybackEndsAt() const { return m_playbackEndsAt; }
@@ -163,8 +166,6 @@ private:
     int Freeze(Piece* enemy, int turns, packetw2c_use_item_rep& reply);
 
     double SecondsInState() const { return m_clock.Now() - m_since; }
-    double TurnSecondsLeft() const;
-    double ThinkSecondsLeft(int seat) const;
     void Describe(int seat, PInfo& info) const;
     void Describe(const Piece& piece, int buff, PlayerBuff& record) const;
     static void Describe(Hex cell, const Fog& fog, GridBuff& record);
