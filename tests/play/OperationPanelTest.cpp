@@ -289,6 +289,7 @@ protected:
         return tags;
     }
 
+    // No tag covers a text of another, nor do the costs of the marked tiles and the tags' texts cross.
     static void ExpectReadableTags()
     {
         const std::vector<Tag> tags = Tags();
@@ -299,6 +300,17 @@ protected:
                     EXPECT_TRUE(&tag == &other || !Overlap(tag.whole, text))
                         << tag.piece << " " << Describe(tag.whole) << " covers a text of " << other.piece << " "
                         << Describe(text);
+        for (const auto& [index, tile] : BoardController::m_Grid()->GetBoardEnumerator())
+        {
+            const Ref<Text> cost = tile->TryFind<Text>("Canvas/Text_Cost");
+            if (!cost || !UI::IsVisible(cost->GetNode()))
+                continue;
+            const Rect digits = LettersOf(*cost);
+            for (const Tag& tag : tags)
+                for (const Rect& text : tag.texts)
+                    EXPECT_FALSE(Overlap(digits, text)) << "the cost at " << index.x << "," << index.z << " "
+                                                        << Describe(digits) << " crosses a text of " << tag.piece;
+        }
     }
 
     // At the smallest window, about the design's least text.
