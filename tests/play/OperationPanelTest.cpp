@@ -289,7 +289,7 @@ protected:
         return tags;
     }
 
-    // No tag covers a text of another, nor do the costs of the marked tiles and the tags' texts cross.
+    // No tag covers a text of another, nor a cost of the marked tiles.
     static void ExpectReadableTags()
     {
         const std::vector<Tag> tags = Tags();
@@ -307,9 +307,8 @@ protected:
                 continue;
             const Rect digits = LettersOf(*cost);
             for (const Tag& tag : tags)
-                for (const Rect& text : tag.texts)
-                    EXPECT_FALSE(Overlap(digits, text)) << "the cost at " << index.x << "," << index.z << " "
-                                                        << Describe(digits) << " crosses a text of " << tag.piece;
+                EXPECT_FALSE(Overlap(digits, tag.whole)) << "the cost at " << index.x << "," << index.z << " "
+                                                         << Describe(digits) << " crosses " << tag.piece;
         }
     }
 
