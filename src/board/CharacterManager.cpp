@@ -4,14 +4,18 @@
 #include "board/ChessCell.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "framework/Const.h"
 #include "framework/config/ExcelDataManager.h"
 #include "framework/utility/Controls.h"
+
+#include <cmath>
 
 namespace hexleap
 {
@@ -83,6 +87,21 @@ void CharacterManager::OnLateUpdate()
     for (const Ref<Node>& flat : {UIBar, ParticleNode2D})
         if (flat && Cam)
             flat->SetRotation(Cam->Rotation());
+    _SizeToWindow();
+}
+
+void CharacterManager::_SizeToWindow()
+{
+    const Ref<Camera> camera = UIBar && Cam ? Cam->GetComponent<Camera>() : nullptr;
+    if (!camera)
+        return;
+    // A unit of the bar is as large on the screen as one of a screen canvas, however far the camera sees.
+    const Vec3 at = UIBar->Position();
+    const float pixelsPerWorldUnit =
+        glm::distance(camera->WorldToScreenPoint(at), camera->WorldToScreenPoint(at + Cam->Rotation() * Vec3(0, 1, 0)));
+    const float pieceScale = glm::length(Vec3(GetNode().WorldMatrix()[1]));
+    if (std::isnormal(pixelsPerWorldUnit) && std::isnormal(pieceScale))
+        UIBar->SetLocalScale(Vec3(Canvas::PixelsPerUnit() / pixelsPerWorldUnit / pieceScale));
 }
 
 void CharacterManager::InitBarInfo(const ChessCell& chessCell)

@@ -47,6 +47,8 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
 
+    // The bar's size follows the window, not the camera, so that its text keeps the kit's size.
+    void _SizeToWindow();
     bool _HasBar() const { return m_VitBar_ && m_AddBar_ && m_CostBar_; }
     // Moves every bar but `trail` to that fill, and gives the speed at which the trail has to follow.
     float _StartFade(Image& trail, bool isRunning, float fill);

@@ -2,6 +2,10 @@
 #include "engine/io/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/text/TextLayout.h"
 #include "framework/config/ExcelDataManager.h"
 #include "screens/UIPanelManager.h"
 #include "support/PlayThrough.h"
@@ -12,6 +16,28 @@ namespace
 {
 
 using Registry = PlayThrough;
+
+// The design's least text, in units of the canvas.
+constexpr float LeastTextSize = 28;
+
+// Every letter that is shown anywhere, after scaling and shrinking.
+void ExpectKitSizedTexts()
+{
+    for (const auto& root : World::Current().Roots())
+        for (const Ref<Text>& text : root->GetComponentsInChildren<Text>())
+        {
+            if (!UI::IsVisible(text->GetNode()) || text->ShownText().empty())
+                continue;
+            const float scale = glm::length(Vec3(text->GetNode().WorldMatrix()[1]));
+            for (const PlacedGlyph& glyph : text->GetLayout().Glyphs())
+                if (glyph.style.size * scale < LeastTextSize)
+                {
+                    ADD_FAILURE() << text->ShownText() << " in " << text->GetNode().Name() << " is "
+                                  << glyph.style.size * scale << " high";
+                    break;
+                }
+        }
+}
 
 void ExpectPicture(const std::string& path)
 {
@@ -48,6 +74,39 @@ TEST_F(Registry, EveryPanelOpensTwiceAndClosesEvenOutOfItsPlace)
         ++opened;
     }
     EXPECT_GT(opened, 0);
+}
+
+TEST_F(Registry, EveryPanelWritesAtLeastAsLargeAsTheKitAllows)
+{
+    options.width = 1024;
+    options.height = 768;
+    LogIn();
+    auto& panels = UIPanelManager::Instance();
+    for (const auto& file : std::filesystem::directory_iterator(Paths::Builtin() / "Panel"))
+    {
+        const std::string name = file.path().stem();
+        if (file.is_directory() || panels.Get(name))
+            continue;
+        SCOPED_TRACE(name);
+        panels.Open(name);
+        WaitForReplies();
+        driver->Step(0.5);
+        ExpectKitSizedTexts();
+        panels.Remove(name);
+        driver->Step(0.2);
+    }
+    for (const auto& [panel, tab] :
+         {std::pair{"UIShop", "UIShop/Menu/Toggle01"}, {"UIHandbook", "UIHandbook/Btn_Formation"}})
+    {
+        SCOPED_TRACE(tab);
+        panels.Open(panel);
+        WaitForReplies();
+        driver->Click(tab);
+        driver->Step(0.5);
+        ExpectKitSizedTexts();
+        panels.Remove(panel);
+        driver->Step(0.2);
+    }
 }
 
 TEST_F(Registry, EveryAssetThatATableNamesIsThere)

@@ -47,7 +47,8 @@ Ref<Node> TakeText(const Node& model, std::vector<Ref<Node>>& busy, std::vector<
     obj->SetActive(true);
     obj->MoveToFront();
     obj->GetComponent<CanvasGroup>()->SetAlpha(1);
-    obj->GetComponent<Text>()->SetText(str);
+    // The text stands on a plate of its own width.
+    obj->GetComponentInChildren<Text>()->SetText(str);
     return obj;
 }
 
