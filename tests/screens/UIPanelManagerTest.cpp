@@ -4,10 +4,14 @@
 #include "engine/io/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "screens/notices/UINotice.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace hexleap
 {
@@ -106,7 +110,13 @@ TEST_F(UIPanelManagerTest, NoticesComeAndGoAndAStoppedOneCanBeSeenAgain)
     panels->ShowFlashNotice("again");
     StepWorld(0.5);
     EXPECT_EQ(SeenTexts(), "toast;second;again;");
-    StepWorld(5);
+    // Towards its end the toast is its text, on what is left of its plate.
+    StepWorld(1.5);
+    const auto texts = World::FindFirst<UINotice>()->GetNode().GetComponentsInChildren<Text>();
+    const auto toast = std::ranges::find_if(texts, [](const auto& text) { return text->GetText() == "toast"; });
+    ASSERT_NE(toast, texts.end());
+    EXPECT_LE((*toast)->GetNode().Parent()->GetComponent<Image>()->Alpha(), (*toast)->Alpha());
+    StepWorld(3.5);
     EXPECT_EQ(SeenTexts(), "again;");
     StepWorld(1);
     EXPECT_EQ(SeenTexts(), "");

@@ -74,9 +74,8 @@ void UINotice::ShowNotice(const std::string& str)
     const auto text = toast->Find<Text>("Text_notice");
     text->SetText(str);
     Tween::Fade(text, 0, ToastSeconds - ToastSteadySeconds).SetDelay(ToastSteadySeconds);
-    Tween::Fade(toast->GetComponent<Image>(), 0, ToastSeconds).SetEase(Ease::InCubic).OnComplete([toast] {
-        toast->Destroy();
-    });
+    // Evenly, so that the plate is always fainter than its text and never stands empty.
+    Tween::Fade(toast->GetComponent<Image>(), 0, ToastSeconds).OnComplete([toast] { toast->Destroy(); });
 }
 
 void UINotice::ShowJumpNotice(const std::string& str)
