@@ -92,6 +92,26 @@ TEST_F(TextTest, AFullAtlasTurnsThePageAndKeepsThisFramesGlyphs)
     EXPECT_EQ(again.area, first.area);
 }
 
+TEST_F(TextTest, OnlyAPageThatFillsQuicklyIsFollowedByALargerOne)
+{
+    GlyphAtlas atlas;
+    const Glyph glyph = Service<Font>().Find(U'棋', false);
+    const auto fill = [&] {
+        const uint32_t generation = atlas.Generation();
+        for (float size = 299; atlas.Generation() == generation && size > 100; --size)
+            atlas.Find(glyph, size, 0);
+        return atlas.Find(glyph, 300, 0).texture->Width();
+    };
+    const int first = atlas.Find(glyph, 300, 0).texture->Width();
+
+    // Screens come and go for a long while: the glyphs of those left behind go, and the page keeps its size.
+    for (int frame = 0; frame < 1000; ++frame)
+        world.Step(1.0f / 60);
+    EXPECT_EQ(fill(), first);
+    // What is shown at once does not fit.
+    EXPECT_EQ(fill(), 2 * first);
+}
+
 TEST(FontTest, WithoutTheFontTheProgramSaysWhatToInstall)
 {
     const hexleap::TempFolder folder;

@@ -13,9 +13,12 @@ namespace engine
 namespace
 {
 
-// Enough for a small window; every later page is of the larger size.
+// Enough for a small window. A larger window may need the larger page.
 constexpr int FirstPageSide = 1024;
-constexpr int PageSide = 2048;
+constexpr int LargestPageSide = 2048;
+// A page that fills within so many frames of being begun is too small for what is shown, and the next is larger.
+// One that lasted longer filled with glyphs of screens since left, and a fresh page of its size holds what is shown.
+constexpr uint64_t ShortPageLife = 600;
 // Clear pixels round each glyph, so that smooth sampling neither cuts its edge nor picks up a neighbour.
 constexpr int Margin = 1;
 constexpr int ShelfStep = 4;
@@ -36,6 +39,9 @@ GlyphAtlas::Picture GlyphAtlas::Find(Glyph glyph, float pixelSize, float outline
     const uint64_t key = uint64_t{glyph.index} | uint64_t{glyph.bold} << 16 | static_cast<uint64_t>(sizeSteps) << 24 |
                          static_cast<uint64_t>(outlineSteps) << 40;
 
+    // No quad of a later frame draws from a full page.
+    if (!m_fullPages.empty() && m_turnedInFrame != Time::Frame())
+        m_fullPages.clear();
     auto known = m_pictures.find(key);
     if (known == m_pictures.end())
     {
@@ -82,12 +88,12 @@ GlyphAtlas::Shelf* GlyphAtlas::ShelfFor(int width, int height)
 
 void GlyphAtlas::TurnPage()
 {
-    // Quads of the frame that is being painted still point at the full page.
-    if (std::exchange(m_turnedInFrame, Time::Frame()) != Time::Frame())
-        m_fullPages.clear();
-    const int side = m_page ? PageSide : FirstPageSide;
+    const uint64_t life = Time::Frame() - std::exchange(m_turnedInFrame, Time::Frame());
+    int side = FirstPageSide;
     if (m_page)
     {
+        side = life < ShortPageLife ? std::min(2 * m_page->Width(), LargestPageSide) : m_page->Width();
+        // Quads of the frame that is being painted still point at the full page.
         m_fullPages.push_back(std::move(m_page));
         ++m_generation;
     }
