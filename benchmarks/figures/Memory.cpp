@@ -4,6 +4,8 @@
 #include "Meters.h"
 #include "Player.h"
 
+#include <malloc.h>
+
 namespace hexleap
 {
 namespace
@@ -32,9 +34,12 @@ const Figure Growth("growth", [](const Floor&) {
     Player player(servers);
     DrawEvery(2 * Driver::FramesPerSecond, player);
     player.LogIn();
+    // The client gives freed memory back every few drawn frames. Each reading follows such a return, so that it
+    // does not depend on how long ago the last one was.
     const auto afterMatches = [&](int count) {
         for (int match = 0; match < count; ++match)
             player.PlayMatch();
+        malloc_trim(0);
         return ResidentMebibytes();
     };
     const double atTenth = afterMatches(10);
