@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 #include "engine/core/Service.h"
+#include "engine/render/Input.h"
 #include "engine/scene/World.h"
 #include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/text/TextLayout.h"
@@ -92,24 +93,36 @@ TEST_F(TextTest, AFullAtlasTurnsThePageAndKeepsThisFramesGlyphs)
     EXPECT_EQ(again.area, first.area);
 }
 
-TEST_F(TextTest, OnlyAPageThatFillsQuicklyIsFollowedByALargerOne)
+TEST_F(TextTest, AGlyphPageSuitsTheWindowAndGrowsOnlyWhenItFillsQuickly)
 {
-    GlyphAtlas atlas;
     const Glyph glyph = Service<Font>().Find(U'棋', false);
-    const auto fill = [&] {
+    const auto side = [&](GlyphAtlas& atlas) { return atlas.Find(glyph, 300, 0).texture->Width(); };
+    const auto fill = [&](GlyphAtlas& atlas) {
         const uint32_t generation = atlas.Generation();
         for (float size = 299; atlas.Generation() == generation && size > 100; --size)
             atlas.Find(glyph, size, 0);
-        return atlas.Find(glyph, 300, 0).texture->Width();
+        return side(atlas);
     };
-    const int first = atlas.Find(glyph, 300, 0).texture->Width();
 
+    for (const auto& [window, first] : {std::pair{Vec2(1280, 720), 1024},
+                                        {Vec2(1024, 768), 1024},
+                                        {Vec2(1920, 1080), 2048},
+                                        {Vec2(2560, 1080), 2048}})
+    {
+        Service<Input>().SetScreen(window);
+        GlyphAtlas atlas;
+        EXPECT_EQ(side(atlas), first) << window.x << "x" << window.y;
+    }
+
+    Service<Input>().SetScreen({1280, 720});
+    GlyphAtlas atlas;
+    const int first = side(atlas);
     // Screens come and go for a long while: the glyphs of those left behind go, and the page keeps its size.
-    for (int frame = 0; frame < 1000; ++frame)
-        world.Step(1.0f / 60);
-    EXPECT_EQ(fill(), first);
+    for (int second = 0; second < 90; ++second)
+        world.Step(1);
+    EXPECT_EQ(fill(atlas), first);
     // What is shown at once does not fit.
-    EXPECT_EQ(fill(), 2 * first);
+    EXPECT_EQ(fill(atlas), 2 * first);
 }
 
 TEST(FontTest, WithoutTheFontTheProgramSaysWhatToInstall)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,18 +14,29 @@ namespace engine
 namespace
 {
 
-// Enough for a small window. A larger window may need the larger page.
-constexpr int FirstPageSide = 1024;
+// What a canvas 720 pixels high shows fills most of a page of 1024. Glyphs grow with the canvas, and pages with them.
+constexpr float CanvasHeightForSmallestPage = 720;
+constexpr int SmallestPageSide = 1024;
 constexpr int LargestPageSide = 2048;
-// A page that fills within so many frames of being begun is too small for what is shown, and the next is larger.
+// A page that fills within so many seconds of being begun is too small for what is shown, and the next is larger.
 // One that lasted longer filled with glyphs of screens since left, and a fresh page of its size holds what is shown.
-constexpr uint64_t ShortPageLife = 600;
+constexpr double ShortPageLife = 60;
 // Clear pixels round each glyph, so that smooth sampling neither cuts its edge nor picks up a neighbour.
 constexpr int Margin = 1;
 constexpr int ShelfStep = 4;
 // Sizes are told apart to a quarter of a pixel. Larger glyphs than the largest are magnified.
 constexpr float StepsPerPixel = 4;
 constexpr float LargestSize = 320;
+
+int SideForWindow()
+{
+    const float needed =
+        SmallestPageSide * Canvas::PixelsPerUnit() * Canvas::ReferenceSize.y / CanvasHeightForSmallestPage;
+    int side = SmallestPageSide;
+    while (side < needed && side < LargestPageSide)
+        side *= 2;
+    return side;
+}
 
 } // namespace
 
@@ -58,7 +70,7 @@ GlyphAtlas::Picture GlyphAtlas::Pack(const GlyphBitmap& bitmap)
 {
     const int width = bitmap.width + 2 * Margin;
     const int height = bitmap.height + 2 * Margin;
-    if (bitmap.pixels.empty() || std::max(width, height) > FirstPageSide)
+    if (bitmap.pixels.empty() || std::max(width, height) > SmallestPageSide)
         return {};
     Shelf* shelf = m_page ? ShelfFor(width, height) : nullptr;
     if (!shelf)
@@ -88,11 +100,13 @@ GlyphAtlas::Shelf* GlyphAtlas::ShelfFor(int width, int height)
 
 void GlyphAtlas::TurnPage()
 {
-    const uint64_t life = Time::Frame() - std::exchange(m_turnedInFrame, Time::Frame());
-    int side = FirstPageSide;
+    m_turnedInFrame = Time::Frame();
+    const double life = Time::Now() - std::exchange(m_turnedAt, Time::Now());
+    int side = SideForWindow();
     if (m_page)
     {
-        side = life < ShortPageLife ? std::min(2 * m_page->Width(), LargestPageSide) : m_page->Width();
+        const int grown = life < ShortPageLife ? 2 * m_page->Width() : m_page->Width();
+        side = std::clamp(grown, side, LargestPageSide);
         // Quads of the frame that is being painted still point at the full page.
         m_fullPages.push_back(std::move(m_page));
         ++m_generation;

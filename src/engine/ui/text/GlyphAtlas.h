@@ -33,6 +33,7 @@ private:
     std::unique_ptr<Texture> m_page;
     std::vector<std::unique_ptr<Texture>> m_fullPages;
     uint64_t m_turnedInFrame = 0;
+    double m_turnedAt = 0;
     uint32_t m_generation = 0;
     std::unordered_map<uint64_t, Picture> m_pictures;
 
