@@ -102,6 +102,13 @@ TEST_F(WebTest, FailsWhenCutShort)
     EXPECT_FALSE(call.Reply().Ok());
 }
 
+TEST(WebEscapeTest, KeepsOnlyLettersDigitsAndFourMarks)
+{
+    EXPECT_EQ(Web::Escape("AZaz09-._~"), "AZaz09-._~");
+    EXPECT_EQ(Web::Escape(std::string(" !*'()+@[`{/:\0\x7f\x80\xff", 17)),
+              "%20%21%2A%27%28%29%2B%40%5B%60%7B%2F%3A%00%7F%80%FF");
+}
+
 Routine AwaitInVain(std::string url)
 {
     const WebCall call(WebRequest::Get(url));

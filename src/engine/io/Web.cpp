@@ -210,10 +210,22 @@ const WebReply& WebCall::Reply() const
 namespace Web
 {
 
+// As curl_easy_escape does, but by hand, so that a form can be built without libcurl.
 std::string Escape(const std::string& text)
 {
-    const Owned<void> escaped(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
-    return static_cast<const char*>(escaped.get());
+    constexpr const char* Digits = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+            byte == '-' || byte == '.' || byte == '_' || byte == '~')
+            escaped += c;
+        else
+            escaped += {'%', Digits[byte >> 4], Digits[byte & 0xF]};
+    }
+    return escaped;
 }
 
 bool IsBusy()
