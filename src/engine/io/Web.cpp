@@ -1,11 +1,13 @@
 #include "engine/io/Web.h"
 
+#include "engine/core/Console.h"
 #include "engine/core/Format.h"
 #include "engine/core/Service.h"
 #include "engine/core/System.h"
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 namespace engine
 {
@@ -16,9 +18,64 @@ constexpr long StallSeconds = 20;
 constexpr long MaxRedirects = 5;
 constexpr long FirstErrorStatus = 300;
 constexpr const char* Protocols = "http,https";
+constexpr const char* CurlMissing = "libcurl could not be loaded";
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+#define HEXLEAP_CURL_FUNCTIONS(X)                                                                                      \
+    X(multi_init)                                                                                                      \
+    X(multi_cleanup)                                                                                                   \
+    X(multi_add_handle)                                                                                                \
+    X(multi_remove_handle)                                                                                             \
+    X(multi_perform)                                                                                                   \
+    X(multi_info_read)                                                                                                 \
+    X(easy_init)                                                                                                       \
+    X(easy_cleanup)                                                                                                    \
+    X(easy_setopt)                                                                                                     \
+    X(easy_getinfo)                                                                                                    \
+    X(easy_strerror)                                                                                                   \
+    X(mime_init)                                                                                                       \
+    X(mime_free)                                                                                                       \
+    X(mime_addpart)                                                                                                    \
+    X(mime_name)                                                                                                       \
+    X(mime_filename)                                                                                                   \
+    X(mime_data)                                                                                                       \
+    X(url)                                                                                                             \
+    X(url_cleanup)                                                                                                     \
+    X(url_set)                                                                                                         \
+    X(url_get)                                                                                                         \
+    X(free)
+
+// libcurl's functions, looked up at the first request. Linking the library would load two dozen more at every start,
+// before anything needs them.
+struct Curl
+{
+#define X(name) decltype(&curl_##name) name = nullptr; // NOLINT(bugprone-macro-parentheses): it names a member
+    HEXLEAP_CURL_FUNCTIONS(X)
+#undef X
+};
+
+// Null if libcurl or one of its functions is missing, which is logged once.
+const Curl* LoadCurl()
+{
+    static const std::optional<Curl> curl = []() -> std::optional<Curl> {
+        void* const library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        Curl functions;
+        bool found = library != nullptr;
+#define X(name)                                                                                                        \
+    found = found && (functions.name = reinterpret_cast<decltype(functions.name)>(dlsym(library, "curl_" #name)));
+        HEXLEAP_CURL_FUNCTIONS(X)
+#undef X
+        if (found)
+            return functions;
+        Console::Error(Format("Web requests will fail: {0}", dlerror()));
+        if (library)
+            dlclose(library);
+        return std::nullopt;
+    }();
+    return curl ? &*curl : nullptr;
+}
 
 // Shared with the transfers, since a call may outlive the World.
 struct Connections
@@ -26,9 +83,14 @@ struct Connections
     Connections() = default;
     Connections(const Connections&) = delete;
     Connections& operator=(const Connections&) = delete;
-    ~Connections() { curl_multi_cleanup(multi); }
+    ~Connections()
+    {
+        if (curl)
+            curl->multi_cleanup(multi);
+    }
 
-    CURLM* multi = curl_multi_init();
+    const Curl* curl = LoadCurl();
+    CURLM* multi = curl ? curl->multi_init() : nullptr;
     int pending = 0;
 };
 
@@ -43,15 +105,15 @@ private:
     void Tick() override { Web::Poll(); }
 };
 
-bool IsLoopback(const std::string& url)
+bool IsLoopback(const Curl& curl, const std::string& url)
 {
-    const Owned<CURLU> parts(curl_url(), curl_url_cleanup);
+    const Owned<CURLU> parts(curl.url(), curl.url_cleanup);
     char* text = nullptr;
-    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) != CURLUE_OK ||
-        curl_url_get(parts.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK)
+    if (curl.url_set(parts.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) != CURLUE_OK ||
+        curl.url_get(parts.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK)
         return false;
     const std::string host = text;
-    curl_free(text);
+    curl.free(text);
     in_addr address{};
     if (inet_pton(AF_INET, host.c_str(), &address) == 1)
         return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
@@ -71,18 +133,18 @@ struct WebCall::Transfer
     template <class T>
     void Set(CURLoption option, T value)
     {
-        curl_easy_setopt(easy.get(), option, value);
+        curl->easy_setopt(easy.get(), option, value);
     }
 
     void SetContent(const WebRequest& request)
     {
         if (request.file)
         {
-            form.reset(curl_mime_init(easy.get()));
-            curl_mimepart* part = curl_mime_addpart(form.get());
-            curl_mime_name(part, request.file->field.c_str());
-            curl_mime_filename(part, request.file->name.c_str());
-            curl_mime_data(part, request.file->bytes.data(), request.file->bytes.size());
+            form.reset(curl->mime_init(easy.get()));
+            curl_mimepart* part = curl->mime_addpart(form.get());
+            curl->mime_name(part, request.file->field.c_str());
+            curl->mime_filename(part, request.file->name.c_str());
+            curl->mime_data(part, request.file->bytes.data(), request.file->bytes.size());
             Set(CURLOPT_MIMEPOST, form.get());
         }
         else if (request.body)
@@ -94,12 +156,18 @@ struct WebCall::Transfer
 
     void Start(const WebRequest& request)
     {
+        if (!curl)
+        {
+            reply.error = CurlMissing;
+            done = true;
+            return;
+        }
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, Protocols);
         Set(CURLOPT_REDIR_PROTOCOLS_STR, Protocols);
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, MaxRedirects);
-        if (IsLoopback(request.url))
+        if (IsLoopback(*curl, request.url))
             Set(CURLOPT_PROXY, "");
         Set(CURLOPT_NOSIGNAL, 1L);
         // Requests are rare, and a connection left open would only tie up the server.
@@ -114,30 +182,31 @@ struct WebCall::Transfer
         SetContent(request);
 
         ++connections->pending;
-        if (curl_multi_add_handle(connections->multi, easy.get()) != CURLM_OK)
+        if (curl->multi_add_handle(connections->multi, easy.get()) != CURLM_OK)
             return Finish(CURLE_FAILED_INIT);
         // Each step of a request takes a frame, and the first need not wait for one.
         int running = 0;
-        curl_multi_perform(connections->multi, &running);
+        curl->multi_perform(connections->multi, &running);
     }
 
     void Finish(CURLcode result)
     {
         long status = 0;
-        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl->easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         reply.status = static_cast<int>(status);
         if (result != CURLE_OK)
-            reply.error = curl_easy_strerror(result);
+            reply.error = curl->easy_strerror(result);
         else if (status >= FirstErrorStatus)
             reply.error = Format("HTTP status {0}", status);
-        curl_multi_remove_handle(connections->multi, easy.get());
+        curl->multi_remove_handle(connections->multi, easy.get());
         --connections->pending;
         done = true;
     }
 
     std::shared_ptr<Connections> connections = Service<WebSystem>().connections;
-    Owned<curl_mime> form{nullptr, curl_mime_free};
-    Owned<CURL> easy{curl_easy_init(), curl_easy_cleanup};
+    const Curl* curl = connections->curl;
+    Owned<curl_mime> form{nullptr, curl ? curl->mime_free : nullptr};
+    Owned<CURL> easy{curl ? curl->easy_init() : nullptr, curl ? curl->easy_cleanup : nullptr};
     WebReply reply;
     bool done = false;
 };
@@ -147,12 +216,14 @@ void Web::Poll()
     Connections* const connections = Service<WebSystem>().connections.get();
     if (connections->pending == 0)
         return;
+    // Only a call that has started is pending, and only with libcurl.
+    const Curl& curl = *connections->curl;
     int left = 0;
-    curl_multi_perform(connections->multi, &left);
-    while (const CURLMsg* finished = curl_multi_info_read(connections->multi, &left))
+    curl.multi_perform(connections->multi, &left);
+    while (const CURLMsg* finished = curl.multi_info_read(connections->multi, &left))
     {
         WebCall::Transfer* transfer = nullptr;
-        curl_easy_getinfo(finished->easy_handle, CURLINFO_PRIVATE, &transfer);
+        curl.easy_getinfo(finished->easy_handle, CURLINFO_PRIVATE, &transfer);
         transfer->Finish(finished->data.result);
     }
 }
