@@ -1,18 +1,12 @@
 #pragma once
 
+#include "Floor.h"
+
 #include <string_view>
 #include <vector>
 
 namespace hexleap
 {
-
-// What a bare window takes on this machine, in this run.
-struct Floor
-{
-    double firstFrameSeconds = 0;
-    double frameMilliseconds = 0;
-    double peakMebibytes = 0;
-};
 
 struct Reading
 {

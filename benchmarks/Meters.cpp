@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <new>
 #include <stdexcept>
@@ -16,6 +18,37 @@ namespace
 {
 
 thread_local uint64_t t_allocations = 0;
+double g_slowdown = 0;
+
+// Where the reference work's result goes, so that it is done.
+volatile float g_kept = 0;
+
+// Turns a few thousand points by a matrix, as a frame's logic places vertices: arithmetic on data that stays in the
+// core's own caches, so that it goes at the pace of one core.
+float ReferenceWork()
+{
+    constexpr int Points = 4096;
+    constexpr int Turns = 8;
+    static std::array<float, 4 * Points> points = [] {
+        std::array<float, 4 * Points> all{};
+        for (size_t i = 0; i < all.size(); ++i)
+            all[i] = static_cast<float>(i % 97) / 97;
+        return all;
+    }();
+    const std::array<float, 16> turn = {0.8f, 0.6f, 0, 0, -0.6f, 0.8f, 0, 0, 0, 0, 1, 0, 0.1f, 0.2f, 0.3f, 1};
+    float sum = 0;
+    for (int round = 0; round < Turns; ++round)
+        for (int point = 0; point < Points; ++point)
+        {
+            float* p = &points[4 * point];
+            const float x = p[0], y = p[1], z = p[2], w = p[3];
+            for (int row = 0; row < 4; ++row)
+                p[row] = turn[row] * x + turn[4 + row] * y + turn[8 + row] * z + turn[12 + row] * w;
+            p[3] = 1;
+            sum += p[0] * p[1] - p[2];
+        }
+    return sum;
+}
 
 double StatusMebibytes(const std::string& label)
 {
@@ -55,10 +88,36 @@ double NowSeconds()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+void SetSlowdown(double fraction)
+{
+    g_slowdown = fraction;
+}
+
+double Slowdown()
+{
+    return g_slowdown;
+}
+
+void SlowDown(double startSeconds)
+{
+    const double end = NowSeconds() + g_slowdown * (NowSeconds() - startSeconds);
+    while (NowSeconds() < end)
+    {
+    }
+}
+
 double Milliseconds(const std::function<void()>& work)
 {
     const double start = NowSeconds();
     work();
+    SlowDown(start);
+    return (NowSeconds() - start) * 1000;
+}
+
+double CoreMilliseconds()
+{
+    const double start = NowSeconds();
+    g_kept = ReferenceWork();
     return (NowSeconds() - start) * 1000;
 }
 
@@ -101,26 +160,44 @@ bool InChild(const std::function<int()>& work)
     return child > 0 && waitpid(child, &status, 0) == child && status == 0;
 }
 
-double MeasureInChild(const std::function<double()>& work)
+std::vector<double> MeasureInChild(const std::function<std::vector<double>()>& work)
 {
     int ends[2];
     if (pipe(ends) != 0)
         throw std::runtime_error("no pipe can be opened");
-    double value = 0;
-    const bool measured = InChild([&] {
-                              bool written = false;
-                              engine::Console::Guard("A measurement", [&] {
-                                  value = work();
-                                  written = write(ends[1], &value, sizeof value) == sizeof value;
-                              });
-                              return written ? EXIT_SUCCESS : EXIT_FAILURE;
-                          }) &&
-                          read(ends[0], &value, sizeof value) == sizeof value;
-    close(ends[0]);
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        close(ends[0]);
+        bool written = false;
+        engine::Console::Guard("A measurement", [&] {
+            const std::vector<double> values = work();
+            const auto bytes = static_cast<ssize_t>(values.size() * sizeof(double));
+            written = write(ends[1], values.data(), bytes) == bytes;
+        });
+        _exit(written ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
     close(ends[1]);
-    if (!measured)
+    // Read to the end before waiting, since the values may not fit in the pipe.
+    std::string bytes;
+    std::array<char, 4096> some{};
+    for (ssize_t count = 0; (count = read(ends[0], some.data(), some.size())) > 0;)
+        bytes.append(some.data(), count);
+    close(ends[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || status != 0 || bytes.size() % sizeof(double) != 0)
         throw std::runtime_error("a measurement has failed");
-    return value;
+    std::vector<double> values(bytes.size() / sizeof(double));
+    std::memcpy(values.data(), bytes.data(), bytes.size());
+    return values;
+}
+
+double MeasureInChild(const std::function<double()>& work)
+{
+    const std::vector<double> values = MeasureInChild([&] { return std::vector{work()}; });
+    if (values.size() != 1)
+        throw std::runtime_error("a measurement has failed");
+    return values.front();
 }
 
 } // namespace hexleap

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -17,51 +18,17 @@ namespace hexleap
 namespace
 {
 
-// Followed by a figure's name and the floor's three numbers.
+// Followed by a figure's name, the floor's four numbers and the slowdown.
 constexpr const char* MeasureOption = "--measure";
+constexpr const char* SlowerOption = "--slower";
 constexpr int FloorRuns = 5;
 
-std::optional<Floor> RunFloor()
+// The median of a few runs, for the figures that are not measured in rounds.
+Floor MeasureFloor()
 {
-    const auto program = Paths::ProgramFolder() / "hexleap-floor";
-    int ends[2];
-    if (pipe(ends) != 0)
-        return std::nullopt;
-    const double start = NowSeconds();
-    const bool ran = InChild([&] {
-        dup2(ends[1], STDOUT_FILENO);
-        return execl(program.c_str(), program.c_str(), nullptr);
-    });
-    close(ends[1]);
-
-    Floor floor;
-    FILE* output = fdopen(ends[0], "r");
-    const int numbers =
-        std::fscanf(output, "%lf %lf %lf", &floor.firstFrameSeconds, &floor.frameMilliseconds, &floor.peakMebibytes);
-    std::fclose(output);
-    floor.firstFrameSeconds -= start;
-    floor.peakMebibytes /= 1024;
-    return ran && numbers == 3 ? std::optional(floor) : std::nullopt;
-}
-
-// The median of each number, since one run may be lucky.
-std::optional<Floor> MeasureFloor()
-{
-    std::vector<Floor> runs;
-    while (runs.size() < FloorRuns)
-    {
-        const std::optional<Floor> run = RunFloor();
-        if (!run)
-            return std::nullopt;
-        runs.push_back(*run);
-    }
-    Floor floor;
-    for (const auto number : {&Floor::firstFrameSeconds, &Floor::frameMilliseconds, &Floor::peakMebibytes})
-    {
-        std::ranges::sort(runs, {}, number);
-        floor.*number = runs[FloorRuns / 2].*number;
-    }
-    return floor;
+    std::vector<Floor> runs(FloorRuns);
+    std::ranges::generate(runs, RunFloor);
+    return MedianFloor(std::move(runs));
 }
 
 const Figure* FindFigure(std::string_view name)
@@ -93,28 +60,52 @@ catch (const std::exception& error)
 bool Report(const Figure& figure, const Floor& floor)
 {
     const auto program = Paths::ProgramFolder() / "hexleap-benchmark";
+    std::vector<std::string> arguments{program, MeasureOption, std::string(figure.name)};
+    for (const double number :
+         {floor.firstFrameSeconds, floor.frameMilliseconds, floor.peakMebibytes, floor.fillMilliseconds, Slowdown()})
+        arguments.push_back(std::to_string(number));
     return InChild([&] {
-        return execl(program.c_str(), program.c_str(), MeasureOption, std::string(figure.name).c_str(),
-                     std::to_string(floor.firstFrameSeconds).c_str(), std::to_string(floor.frameMilliseconds).c_str(),
-                     std::to_string(floor.peakMebibytes).c_str(), nullptr);
+        std::vector<char*> pointers;
+        for (std::string& argument : arguments)
+            pointers.push_back(argument.data());
+        pointers.push_back(nullptr);
+        return execv(program.c_str(), pointers.data());
     });
 }
 
 void PrintUsage()
 {
-    std::cout << "usage: hexleap-benchmark [NAME...]\n"
-                 "Prints NAME VALUE BUDGET ok|over for each figure, and fails when one is over. The figures:";
+    std::cout << "usage: hexleap-benchmark [--slower FRACTION] [NAME...]\n"
+                 "Prints NAME VALUE BUDGET ok|over for each figure, and fails when one is over. --slower makes each\n"
+                 "piece of measured work take that fraction longer, to show which figures notice. The figures:";
     for (const Figure* figure : Figure::All())
         std::cout << ' ' << figure->name;
     std::cout << '\n';
 }
 
-int Run(const std::vector<std::string_view>& names)
+int Run(std::vector<std::string_view> names)
 {
-    if (names.size() == 5 && names[0] == MeasureOption && FindFigure(names[1]))
+    const auto number = [](std::string_view text) {
+        char* end = nullptr;
+        const double value = std::strtod(text.data(), &end);
+        return end == text.data() + text.size() && std::isfinite(value) ? std::optional(value) : std::nullopt;
+    };
+    if (names.size() == 7 && names[0] == MeasureOption && FindFigure(names[1]))
     {
-        const auto number = [&](size_t place) { return std::strtod(names[place].data(), nullptr); };
-        return Measure(*FindFigure(names[1]), {number(2), number(3), number(4)});
+        const auto at = [&](size_t place) { return number(names[place]).value_or(0); };
+        SetSlowdown(at(6));
+        return Measure(*FindFigure(names[1]), {at(2), at(3), at(4), at(5)});
+    }
+    if (names.size() >= 2 && names[0] == SlowerOption)
+    {
+        const std::optional<double> fraction = number(names[1]);
+        if (!fraction || *fraction < 0 || *fraction > 10)
+        {
+            std::cerr << "hexleap-benchmark: --slower takes a fraction from 0 to 10, such as 0.3\n";
+            return 2;
+        }
+        SetSlowdown(*fraction);
+        names.erase(names.begin(), names.begin() + 2);
     }
 
     std::vector<const Figure*> chosen;
@@ -132,19 +123,23 @@ int Run(const std::vector<std::string_view>& names)
         }
     }
 
-    const std::optional<Floor> floor = MeasureFloor();
-    if (!floor)
+    Floor floor;
+    try
     {
-        std::cerr << "hexleap-benchmark: the floor could not be measured\n";
+        floor = MeasureFloor();
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "hexleap-benchmark: the floor could not be measured: " << error.what() << '\n';
         return 1;
     }
     std::cerr.precision(3);
-    std::cerr << "The floor: first frame " << floor->firstFrameSeconds << " s, frame " << floor->frameMilliseconds
-              << " ms, peak " << floor->peakMebibytes << " MiB\n";
+    std::cerr << "The floor: first frame " << floor.firstFrameSeconds << " s, frame " << floor.frameMilliseconds
+              << " ms, peak " << floor.peakMebibytes << " MiB, filled frame " << floor.fillMilliseconds << " ms\n";
 
     bool allWithin = true;
     for (const Figure* figure : chosen.empty() ? Figure::All() : chosen)
-        allWithin &= Report(*figure, *floor);
+        allWithin &= Report(*figure, floor);
     return allWithin ? 0 : 1;
 }
 

@@ -3,6 +3,7 @@
 #include "Figure.h"
 #include "Meters.h"
 #include "Player.h"
+#include "Rounds.h"
 
 #include "match/GameManager.h"
 #include "online/net/NetManager.h"
@@ -20,6 +21,13 @@ namespace
 constexpr int Matches = 3;
 constexpr int SettlingFrames = 3 * Driver::FramesPerSecond;
 constexpr int WaitingFrames = 10 * Driver::FramesPerSecond;
+constexpr int FrameRounds = 3;
+constexpr int LogicRounds = 5;
+// Against the floor's frame that gives the rasteriser's threads work: the bare one is so short that it mostly measures
+// how soon they wake.
+constexpr double FrameBudget = 1.26;
+// Against a fixed piece of arithmetic on the same core.
+constexpr double LogicBudget = 5.8;
 
 using Frame = std::function<void(Application&, float seconds)>;
 using Meter = std::function<double(Application&, float seconds)>;
@@ -64,12 +72,31 @@ std::vector<double> ReadFlights(const Meter& meter, const Frame& otherwise)
     return readings;
 }
 
-const Figure FrameTime("frame", [](const Floor& floor) {
-    return Reading{Percentile(ReadFlights(TimeOf(Drawn), Unseen), 0.5), 12 * floor.frameMilliseconds};
+// Each frame's time is the least over the rounds, which all play the same frames: a frame that something else held up
+// in one round is seen as it is in another.
+const Figure FrameTime("frame", [](const Floor&) {
+    const Rounds rounds = MeasureRounds(FrameRounds, [] { return ReadFlights(TimeOf(Drawn), Unseen); });
+    return Reading{Percentile(LeastOfEach(rounds.readings), 0.5), FrameBudget * rounds.floor.fillMilliseconds};
 });
 
-const Figure LogicTime("logic", [](const Floor& floor) {
-    return Reading{Percentile(ReadFlights(TimeOf(Prepared), Prepared), 0.99), floor.frameMilliseconds};
+// Each frame is followed by the fixed arithmetic on the same core, which the rounds then treat as they treat the
+// frames. The two thus see the same moments of the machine.
+const Figure LogicTime("logic", [](const Floor&) {
+    const Rounds rounds = MeasureRounds(LogicRounds, [] {
+        std::vector<double> references;
+        std::vector<double> times = ReadFlights(
+            [&](Application& application, float seconds) {
+                const double milliseconds = Milliseconds([&] { Prepared(application, seconds); });
+                references.push_back(CoreMilliseconds());
+                return milliseconds;
+            },
+            Prepared);
+        times.insert(times.end(), references.begin(), references.end());
+        return times;
+    });
+    const std::vector<double> least = LeastOfEach(rounds.readings);
+    const auto half = least.begin() + static_cast<std::ptrdiff_t>(least.size() / 2);
+    return Reading{Percentile({least.begin(), half}, 0.99), LogicBudget * Percentile({half, least.end()}, 0.5)};
 });
 
 const Figure DrawCalls("draws", [](const Floor&) {

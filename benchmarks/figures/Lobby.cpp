@@ -4,6 +4,7 @@
 #include "LocalServers.h"
 #include "Meters.h"
 #include "Player.h"
+#include "Rounds.h"
 
 #include "drive/Driver.h"
 #include "engine/core/Service.h"
@@ -22,7 +23,10 @@ namespace hexleap
 namespace
 {
 
-constexpr int Starts = 5;
+// Each start, and each run of the floor, wanders by a tenth or more, and the two do not wander together; the
+// medians of fifteen stay within a few hundredths.
+constexpr int Starts = 15;
+constexpr double StartBudget = 2.5;
 constexpr double PatienceSeconds = 20;
 constexpr double RestSeconds = 5;
 
@@ -79,19 +83,22 @@ double SecondsToLoginForm(const LocalServers& servers)
     Player player(servers, options);
     RunUntil(player.App(),
              [&] { return Driver::IsVisible(Player::LoginButton) || NowSeconds() > start + PatienceSeconds; });
+    SlowDown(start);
     return NowSeconds() - start;
 }
 
-const Figure SecondStart("start", [](const Floor& floor) {
+const Figure SecondStart("start", [](const Floor&) {
     const LocalServers servers;
     // Each start has its own process, and leaves nothing behind but its files.
     MeasureInChild([&] {
         Player(servers).Consent();
         return 0;
     });
-    std::vector<double> seconds(Starts);
-    std::ranges::generate(seconds, [&] { return MeasureInChild([&] { return SecondsToLoginForm(servers); }); });
-    return Reading{Percentile(seconds, 0.5), 2.5 * floor.firstFrameSeconds};
+    const Rounds starts = MeasureRounds(Starts, [&] { return std::vector{SecondsToLoginForm(servers)}; });
+    std::vector<double> seconds;
+    for (const std::vector<double>& round : starts.readings)
+        seconds.insert(seconds.end(), round.begin(), round.end());
+    return Reading{Percentile(seconds, 0.5), StartBudget * starts.floor.firstFrameSeconds};
 });
 
 const Figure Idle("idle", [](const Floor&) {

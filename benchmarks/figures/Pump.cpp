@@ -110,7 +110,13 @@ double MedianMilliseconds(void (*read)(const tcp::endpoint&))
 const Figure Pump("pump", [](const Floor&) {
     Console::SetSink([](Console::Severity, std::string_view) {});
     World world;
-    return Reading{MedianMilliseconds(ReadAsTheGame), 2 * MedianMilliseconds(ReadBare)};
+    const double game = MedianMilliseconds(ReadAsTheGame);
+    // The bare loop is what the game is held against, not the game's work, and is not slowed down with it.
+    const double slowdown = Slowdown();
+    SetSlowdown(0);
+    const double bare = MedianMilliseconds(ReadBare);
+    SetSlowdown(slowdown);
+    return Reading{game, 2 * bare};
 });
 
 } // namespace

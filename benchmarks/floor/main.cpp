@@ -1,5 +1,6 @@
 // A bare unseen window that only clears and swaps. It prints the steady clock's seconds at its first frame, the median
-// milliseconds of a frame, and its peak memory in KiB.
+// milliseconds of a frame, its peak memory in KiB, and the median milliseconds of a frame that also covers the window a
+// few times with a blended quad.
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -18,11 +20,57 @@ double Now()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void Frame(SDL_Window* window)
+// Enough to take about as long as a frame of a match.
+constexpr int Fills = 8;
+
+void Frame(SDL_Window* window, int fills = 0)
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (int fill = 0; fill < fills; ++fill)
+        glDrawArrays(GL_TRIANGLES, 0, 3);
     SDL_GL_SwapWindow(window);
     glFinish();
+}
+
+GLuint Shader(GLenum kind, const char* source)
+{
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
+
+// One triangle that covers the window, shaded with a little arithmetic for each pixel and blended over what is there.
+void PrepareFills()
+{
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, Shader(GL_VERTEX_SHADER, R"(#version 300 es
+        void main() { gl_Position = vec4(float(gl_VertexID % 2) * 4.0 - 1.0, float(gl_VertexID / 2) * 4.0 - 1.0, 0, 1); })"));
+    glAttachShader(program, Shader(GL_FRAGMENT_SHADER, R"(#version 300 es
+        precision mediump float;
+        out vec4 colour;
+        void main() { colour = vec4(fract(gl_FragCoord.xy / 64.0), 0.5, 0.5); })"));
+    glLinkProgram(program);
+    glUseProgram(program);
+    GLuint shape = 0;
+    glGenVertexArrays(1, &shape);
+    glBindVertexArray(shape);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+template <class Work>
+double MedianMilliseconds(int runs, Work work)
+{
+    std::vector<double> times(runs);
+    for (double& milliseconds : times)
+    {
+        const double start = Now();
+        work();
+        milliseconds = (Now() - start) * 1000;
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
 }
 
 } // namespace
@@ -47,15 +95,12 @@ int main()
     Frame(window);
     const double firstFrame = Now();
 
-    std::array<double, 600> frames{};
-    for (double& milliseconds : frames)
-    {
-        const double start = Now();
-        Frame(window);
-        milliseconds = (Now() - start) * 1000;
-    }
-    std::ranges::sort(frames);
+    const double frame = MedianMilliseconds(600, [&] { Frame(window); });
+    // Before the blended frames, which the memory figure's floor leaves out.
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%f %f %ld\n", firstFrame, frames[frames.size() / 2], usage.ru_maxrss);
+    PrepareFills();
+    Frame(window, Fills);
+    const double filled = MedianMilliseconds(100, [&] { Frame(window, Fills); });
+    std::printf("%f %f %ld %f\n", firstFrame, frame, usage.ru_maxrss, filled);
 }
