@@ -24,7 +24,7 @@ namespace
 {
 
 // Each start, and each run of the floor, wanders by a tenth or more, and the two do not wander together; the
-// medians of fifteen stay within a few hundredths.
+// medians of fifteen of each keep their ratio within a tenth of its middle.
 constexpr int Starts = 15;
 constexpr double StartBudget = 2.5;
 constexpr double PatienceSeconds = 20;
