@@ -23,12 +23,10 @@ double g_slowdown = 0;
 // Where the reference work's result goes, so that it is done.
 volatile float g_kept = 0;
 
-// Turns a few thousand points by a matrix, as a frame's logic places vertices: arithmetic on data that stays in the
-// core's own caches, so that it goes at the pace of one core.
-float ReferenceWork()
+// Turns points by a matrix, as a frame's logic places vertices: arithmetic on data that stays in the core's own caches.
+float TurnPoints(int count)
 {
     constexpr int Points = 4096;
-    constexpr int Turns = 8;
     static std::array<float, 4 * Points> points = [] {
         std::array<float, 4 * Points> all{};
         for (size_t i = 0; i < all.size(); ++i)
@@ -37,16 +35,15 @@ float ReferenceWork()
     }();
     const std::array<float, 16> turn = {0.8f, 0.6f, 0, 0, -0.6f, 0.8f, 0, 0, 0, 0, 1, 0, 0.1f, 0.2f, 0.3f, 1};
     float sum = 0;
-    for (int round = 0; round < Turns; ++round)
-        for (int point = 0; point < Points; ++point)
-        {
-            float* p = &points[4 * point];
-            const float x = p[0], y = p[1], z = p[2], w = p[3];
-            for (int row = 0; row < 4; ++row)
-                p[row] = turn[row] * x + turn[4 + row] * y + turn[8 + row] * z + turn[12 + row] * w;
-            p[3] = 1;
-            sum += p[0] * p[1] - p[2];
-        }
+    for (int turned = 0; turned < count; ++turned)
+    {
+        float* p = &points[4 * (turned % Points)];
+        const float x = p[0], y = p[1], z = p[2], w = p[3];
+        for (int row = 0; row < 4; ++row)
+            p[row] = turn[row] * x + turn[4 + row] * y + turn[8 + row] * z + turn[12 + row] * w;
+        p[3] = 1;
+        sum += p[0] * p[1] - p[2];
+    }
     return sum;
 }
 
@@ -114,11 +111,9 @@ double Milliseconds(const std::function<void()>& work)
     return (NowSeconds() - start) * 1000;
 }
 
-double CoreMilliseconds()
+void CoreWork(int points)
 {
-    const double start = NowSeconds();
-    g_kept = ReferenceWork();
-    return (NowSeconds() - start) * 1000;
+    g_kept = TurnPoints(points);
 }
 
 double Percentile(std::vector<double> values, double fraction)

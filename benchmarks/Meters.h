@@ -17,8 +17,8 @@ double Slowdown();
 void SlowDown(double startSeconds);
 // Of measured work, slowed down.
 double Milliseconds(const std::function<void()>& work);
-// Of a fixed piece of arithmetic on one core, which is never slowed down: what one core's work is held against.
-double CoreMilliseconds();
+// Arithmetic on one core, as much as `points` asks: turns them by a matrix, on data that stays in the core's caches.
+void CoreWork(int points);
 // A `fraction` of 0.5 gives the median. Throws when there are no values.
 double Percentile(std::vector<double> values, double fraction);
 // Of the times of `runs` calls of measured work.

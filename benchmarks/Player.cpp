@@ -1,5 +1,7 @@
 #include "Player.h"
 
+#include "Counts.h"
+
 #include "board/ChessCell.h"
 #include "board/Grid3D.h"
 #include "drive/BoardDriver.h"
@@ -25,6 +27,8 @@ constexpr double ReadingSeconds = 2;
 // Many times what a match takes.
 constexpr int MostGlances = 20'000;
 constexpr int MostActions = 1000;
+// Under valgrind a frame takes tens of times as long.
+constexpr std::chrono::minutes CountingPatience{2};
 
 bool IsShowingSomething()
 {
@@ -40,6 +44,8 @@ bool IsShowingSomething()
 Player::Player(const LocalServers& servers, const ClientOptions& options)
     : m_servers(servers), m_client(options), m_driver(m_client.App())
 {
+    if (IsCounting())
+        m_driver.patience = CountingPatience;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Service<Mixer>().Open();
 }

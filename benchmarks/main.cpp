@@ -1,3 +1,4 @@
+#include "Counts.h"
 #include "Figure.h"
 #include "Meters.h"
 
@@ -21,6 +22,8 @@ namespace
 // Followed by a figure's name, the floor's four numbers and the slowdown.
 constexpr const char* MeasureOption = "--measure";
 constexpr const char* SlowerOption = "--slower";
+// Followed by a counted work's name, the folder that callgrind writes to and the slowdown: the run under valgrind.
+constexpr const char* CountOption = "--count";
 constexpr int FloorRuns = 5;
 
 // The median of a few runs, for the figures that are not measured in rounds.
@@ -37,14 +40,20 @@ const Figure* FindFigure(std::string_view name)
     return found == Figure::All().end() ? nullptr : *found;
 }
 
-// Succeeds when it is within its budget.
-int Measure(const Figure& figure, const Floor& floor)
-try
+// The game's log would drown the report.
+void ShowOnlyErrors()
 {
     Console::SetSink([](Console::Severity severity, std::string_view line) {
         if (severity == Console::Severity::Error)
             Console::Print(severity, line);
     });
+}
+
+// Succeeds when it is within its budget.
+int Measure(const Figure& figure, const Floor& floor)
+try
+{
+    ShowOnlyErrors();
     const auto [value, budget] = figure.measure(floor);
     std::cout.precision(4);
     std::cout << figure.name << ' ' << value << ' ' << budget << (value <= budget ? " ok" : " over") << '\n';
@@ -53,6 +62,19 @@ try
 catch (const std::exception& error)
 {
     std::cerr << "hexleap-benchmark: " << figure.name << ": " << error.what() << '\n';
+    return 1;
+}
+
+// Under valgrind, for a figure that is counted.
+int Count(const Counted& counted, const std::string& folder)
+try
+{
+    ShowOnlyErrors();
+    return counted.Run(folder.c_str());
+}
+catch (const std::exception& error)
+{
+    std::cerr << "hexleap-benchmark: " << counted.name << ": " << error.what() << '\n';
     return 1;
 }
 
@@ -95,6 +117,11 @@ int Run(std::vector<std::string_view> names)
         const auto at = [&](size_t place) { return number(names[place]).value_or(0); };
         SetSlowdown(at(6));
         return Measure(*FindFigure(names[1]), {at(2), at(3), at(4), at(5)});
+    }
+    if (names.size() == 4 && names[0] == CountOption && Counted::Find(names[1]))
+    {
+        SetSlowdown(number(names[3]).value_or(0));
+        return Count(*Counted::Find(names[1]), std::string(names[2]));
     }
     if (names.size() >= 2 && names[0] == SlowerOption)
     {

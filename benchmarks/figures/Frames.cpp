@@ -1,5 +1,6 @@
 // What a frame of a match costs.
 
+#include "Counts.h"
 #include "Figure.h"
 #include "Meters.h"
 #include "Player.h"
@@ -9,6 +10,8 @@
 #include "online/net/NetManager.h"
 
 #include <algorithm>
+#include <iostream>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -22,12 +25,12 @@ constexpr int Matches = 3;
 constexpr int SettlingFrames = 3 * Driver::FramesPerSecond;
 constexpr int WaitingFrames = 10 * Driver::FramesPerSecond;
 constexpr int FrameRounds = 3;
-constexpr int LogicRounds = 5;
 // Against the floor's frame that gives the rasteriser's threads work: the bare one is so short that it mostly measures
 // how soon they wake.
 constexpr double FrameBudget = 1.26;
-// Against a fixed piece of arithmetic on the same core.
-constexpr double LogicBudget = 5.8;
+// Millions of instructions a frame: what was counted, with room for the few percent by which a processor of another
+// make may differ.
+constexpr double LogicBudget = 2.7;
 
 using Frame = std::function<void(Application&, float seconds)>;
 using Meter = std::function<double(Application&, float seconds)>;
@@ -79,24 +82,28 @@ const Figure FrameTime("frame", [](const Floor&) {
     return Reading{Percentile(LeastOfEach(rounds.readings), 0.5), FrameBudget * rounds.floor.fillMilliseconds};
 });
 
-// Each frame is followed by the fixed arithmetic on the same core, which the rounds then treat as they treat the
-// frames. The two thus see the same moments of the machine.
-const Figure LogicTime("logic", [](const Floor&) {
-    const Rounds rounds = MeasureRounds(LogicRounds, [] {
-        std::vector<double> references;
-        std::vector<double> times = ReadFlights(
-            [&](Application& application, float seconds) {
-                const double milliseconds = Milliseconds([&] { Prepared(application, seconds); });
-                references.push_back(CoreMilliseconds());
-                return milliseconds;
-            },
-            Prepared);
-        times.insert(times.end(), references.begin(), references.end());
-        return times;
+// What the game's thread executes in each of those frames, when they are built but not rasterised. Between flights
+// nothing is counted, so that valgrind runs those frames uninstrumented, several times as fast.
+const Counted LogicRound("logic", [] {
+    const auto counted = [](Application& application, float seconds) {
+        return Instructions([&] { Prepared(application, seconds); });
+    };
+    return ReadFlights(counted, [](Application& application, float seconds) {
+        PauseCounting();
+        Prepared(application, seconds);
     });
-    const std::vector<double> least = LeastOfEach(rounds.readings);
-    const auto half = least.begin() + static_cast<std::ptrdiff_t>(least.size() / 2);
-    return Reading{Percentile({least.begin(), half}, 0.99), LogicBudget * Percentile({half, least.end()}, 0.5)};
+});
+
+// The total, spread over the frames: every frame weighs by what it costs, and the figure does not turn on which frame
+// happens to stand at a percentile.
+const Figure LogicCount("logic", [](const Floor&) {
+    const std::vector<double> counts = LogicRound.Count();
+    const double total = std::accumulate(counts.begin(), counts.end(), 0.0);
+    std::cerr.precision(6);
+    std::cerr << "logic: " << counts.size() << " frames, " << total / 1e6 << " M instructions; a frame's median "
+              << Percentile(counts, 0.5) / 1e6 << " M, 99th percentile " << Percentile(counts, 0.99) / 1e6
+              << " M, most " << Percentile(counts, 1) / 1e6 << " M\n";
+    return Reading{total / static_cast<double>(counts.size()) / 1e6, LogicBudget};
 });
 
 const Figure DrawCalls("draws", [](const Floor&) {
