@@ -28,9 +28,9 @@ constexpr int FrameRounds = 3;
 // Against the floor's frame that gives the rasteriser's threads work: the bare one is so short that it mostly measures
 // how soon they wake.
 constexpr double FrameBudget = 1.26;
-// Millions of instructions a frame: what was counted, with room for the few percent by which a processor of another
-// make may differ.
-constexpr double LogicBudget = 2.7;
+// Millions of instructions a frame. Where the C library has no `rep stosb` memset to choose, a frame counts a tenth
+// less, so the budget lies between the most counted and 1.3 times the least.
+constexpr double LogicBudget = 2.6;
 
 using Frame = std::function<void(Application&, float seconds)>;
 using Meter = std::function<double(Application&, float seconds)>;
