@@ -5,7 +5,6 @@
 #include "engine/core/Format.h"
 #include "engine/io/Paths.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 #include <valgrind/callgrind.h>
 
